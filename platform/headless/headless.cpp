@@ -1,0 +1,22 @@
+#include "platform/headless/headless.h"
+
+namespace dk {
+
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+    : online_(options.online),
+      backend_(options.voices, options.sound_length),
+      sound_(backend_),
+      settings_(options.data_dir),
+      world_(sound_, renderer_, services_, settings_) {
+  SystemHooks hooks;
+  hooks.online = [this] { return online_; };
+  hooks.tilt_y = [this] { return tilt_; };
+  services_.set_hooks(hooks);
+  world_.trace().add(&recorder_);
+}
+
+void HeadlessPlatform::frames(int n) {
+  for (int i = 0; i < n && !world_.ended(); ++i) world_.step_frame();
+}
+
+}  // namespace dk

@@ -1,0 +1,121 @@
+// Object types and their instances.
+//
+// An object type is registered by name with its default sprite and depth and a handler per event.
+// An instance keeps its position and start position, picture state, motion, path state, twelve
+// alarms and its own variables. A handler runs for an instance only if the instance's type has it
+// at the moment it runs, so a type change inside a handler takes effect at once.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace dk {
+
+class World;
+class Instance;
+class Path;
+
+using Handler = std::function<void(World&, Instance&)>;
+using CollisionHandler = std::function<void(World&, Instance& self, Instance& other)>;
+
+struct ObjectType {
+  std::string name;
+  int number = -1;     // object number: registration order, unless given
+  std::string sprite;  // default sprite, "" for none
+  int depth = 0;       // larger depths are drawn first
+  bool visible = true;
+
+  Handler create;
+  Handler destroy;  // also runs when the instance ends with its screen
+  Handler begin_step;
+  Handler step;
+  Handler end_step;
+  std::array<Handler, kAlarmCount> alarm;
+  Handler press;            // a touch goes down on the instance
+  Handler hold;             // every frame a touch is on the instance (also after sliding onto it)
+  Handler release;          // a touch ends on the instance
+  Handler release_anywhere; // any touch ends, wherever it is
+  std::map<int, Handler> key_down;  // the key code went down in this frame
+  std::map<int, Handler> key_held;  // the key code is held in this frame
+  Handler no_key;                   // no key code at all is held in this frame
+  std::vector<std::pair<std::string, CollisionHandler>> collision;  // with every instance of a type
+  Handler outside;  // every frame the instance lies wholly outside the screen
+  Handler leave;    // the frame in which the instance comes to lie wholly outside the screen
+  Handler draw;     // replaces the default drawing of the instance's sprite
+  Handler draw_gui; // screen-layer drawing, after all ordinary drawing
+};
+
+enum class PathEnd { Stop, Reverse };
+
+class Instance {
+ public:
+  InstanceId id = 0;
+  ObjectType* type = nullptr;
+
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+
+  std::string sprite;
+  double image_index = 0;
+  double image_speed = 1;
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees, counterclockwise
+  int blend = kWhite;
+  double alpha = 1;
+  int depth = 0;
+  bool visible = true;
+  bool persistent = false;  // survives a move to another screen
+
+  // Motion in pixels per frame; speed and direction are derived from these.
+  double hspeed = 0, vspeed = 0;
+
+  std::array<int, kAlarmCount> alarm{};  // frames left; -1 when not set
+
+  std::unordered_map<std::string, double> vars;
+
+  bool active = true;
+  bool alive = true;
+
+  const std::string& name() const { return type->name; }
+  bool is(const std::string& type_name) const { return alive && type && type->name == type_name; }
+
+  double& var(const std::string& key) { return vars[key]; }
+  double get(const std::string& key, double fallback = 0) const {
+    auto it = vars.find(key);
+    return it == vars.end() ? fallback : it->second;
+  }
+
+  // Speed and direction (degrees, 0 right, 90 up: the screen's y axis points down).
+  double speed() const;
+  double direction() const;
+  void set_motion(double direction_deg, double speed);
+  void add_motion(double direction_deg, double speed);
+
+  // Picture: keeping frame and speed, or setting them.
+  void set_sprite(const std::string& name) { sprite = name; }
+  void set_sprite(const std::string& name, double frame, double speed) {
+    sprite = name;
+    image_index = frame;
+    image_speed = speed;
+  }
+
+  void set_alarm(int n, int frames) { alarm.at(n) = frames; }
+
+  // Path state, driven by the world.
+  const Path* path = nullptr;
+  double path_pos = 0;    // 0 .. 1 along the path
+  double path_speed = 0;  // pixels per frame; negative runs backwards
+  PathEnd path_end = PathEnd::Stop;
+
+  bool was_outside = false;
+  long order = 0;  // creation order: the order in which instances run their handlers
+};
+
+}  // namespace dk

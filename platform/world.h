@@ -1,0 +1,195 @@
+// The engine the objects run on: object types, instances, screens and the frame loop.
+//
+// One frame, in this order:
+//   begin step, alarms, touch events (press, hold, release on an instance; release anywhere),
+//   key events (key down, key held, no key), step, motion and paths, outside the screen,
+//   collisions, end step, animation, drawing (larger depth first), screen-layer drawing;
+//   a requested move to another screen (or a restart, or the end) happens last.
+// Each phase runs its handlers in creation order over the instances that exist when the phase
+// begins; an instance created in a phase first takes part in the next one.
+//
+// Operations addressed to a type act on every active instance of it, stacked ones included, and
+// on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
+// are skipped by those operations.
+//
+// An alarm set to N runs in the N-th alarm phase after the one in which it was set: set in a
+// handler of frame F (or by an instance created at the end of frame F - 1, when a screen starts),
+// it runs in frame F + N. Setting it again replaces the countdown.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets_table.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/trace.h"
+
+namespace dk {
+
+struct Placement {
+  Placement(std::string type_name, double px, double py, Handler creation_code = {})
+      : type(std::move(type_name)), x(px), y(py), code(std::move(creation_code)) {}
+  std::string type;
+  double x = 0;
+  double y = 0;
+  Handler code;  // runs after the instance's creation handler
+};
+
+struct Room {
+  std::string name;
+  std::vector<Placement> placements;  // created in this order
+  std::function<void(World&)> creation;  // runs after every placed instance exists
+};
+
+// An axis-aligned box: l <= x < r, t <= y < b.
+struct Box {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool valid = false;
+  bool contains(double px, double py) const { return valid && px >= l && px < r && py >= t && py < b; }
+  bool overlaps(const Box& o) const { return valid && o.valid && l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+class World {
+ public:
+  World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- registry ----
+  // Registers a type, or returns the one registered under this name. Numbers follow registration
+  // order unless one is given.
+  ObjectType& define(const std::string& name, int number = -1);
+  ObjectType* find_type(const std::string& name);
+  ObjectType& type(const std::string& name);  // throws for an unknown name
+  ObjectType* type_by_number(int number);
+  std::vector<const ObjectType*> types() const;
+  SpriteTable& sprites() { return sprites_; }
+  PathTable& paths() { return paths_; }
+  void add_room(Room room);
+  const Room* find_room(const std::string& name) const;
+
+  // ---- instances ----
+  Instance& create(const std::string& type_name, double x, double y);
+  void destroy(Instance& inst);
+  void destroy_all(const std::string& type_name);
+  // In-place change: keeps the instance and all its state but the sprite, which becomes the new
+  // type's. With `run_create` the new type's creation handler runs at once, inside the caller;
+  // without it neither the old type's destruction nor the new type's creation runs.
+  void change(Instance& inst, const std::string& type_name, bool run_create);
+  void change_all(const std::string& from, const std::string& to, bool run_create);
+  void deactivate(Instance& inst) { inst.active = false; }
+  void activate(Instance& inst) { inst.active = true; }
+  void deactivate_all(const std::string& type_name);
+  void activate_all(const std::string& type_name);  // the deactivated instances of the type
+
+  // Calls fn on every active instance of a type (a snapshot: instances that stop being active
+  // instances of the type during the loop are skipped).
+  void each(const std::string& type_name, const std::function<void(Instance&)>& fn);
+  Instance* first(const std::string& type_name);  // the first active instance, or nullptr
+  int count(const std::string& type_name);        // active instances
+  Instance* find(InstanceId id);
+  // Every alive instance of the screen, in creation order (active or not).
+  std::vector<Instance*> instances();
+
+  // ---- pictures, motion and paths ----
+  Box box(const Instance& inst) const;  // the sprite's box at the instance's scale
+  // A move by direction grid: nine cells '0'/'1' in keypad order (1 down-left, 2 down, 3 down-right,
+  // 4 left, 5 stop, 6 right, 7 up-left, 8 up, 9 up-right); several marked cells choose one at random.
+  // Relative adds the motion to the current one; otherwise it replaces it. The stop cell halts the
+  // instance (relative: adds nothing).
+  void move_grid(Instance& inst, const std::string& grid, double speed, bool relative);
+  // Follows a path at `speed` pixels per frame; relative lays the path's first point on the
+  // instance's position, otherwise the path stands where its points say.
+  void path_start(Instance& inst, const std::string& path_name, double speed, PathEnd end, bool relative);
+  void path_end(Instance& inst) { inst.path = nullptr; }
+  void draw_self(const Instance& inst);
+
+  // ---- screens and the frame ----
+  void start(const std::string& room_name);  // enters a screen at once (program start, tests)
+  void goto_room(const std::string& room_name) { pending_room_ = room_name; }
+  void restart_room() { pending_room_ = current_room_; }
+  void end_app() { end_requested_ = true; }
+  bool ended() const { return ended_; }
+  const std::string& current_room() const { return current_room_; }
+  void step_frame();
+  long frame() const { return frame_; }
+  const long* frame_counter() const { return &frame_; }
+
+  // ---- services ----
+  Input& input() { return input_; }
+  void push_input(const InputEvent& e) { raw_input_.push_back(e); }
+  SoundSystem& sound() { return sound_; }
+  Renderer& gfx() { return renderer_; }
+  Services& services() { return services_; }
+  SettingsStore& settings() { return settings_; }
+  TraceHub& trace() { return trace_; }
+
+  // ---- random choice, seeded ----
+  void seed(unsigned s) { rng_.seed(s); }
+  int irandom(int n);  // uniform in 0 .. n - 1
+  template <class T>
+  const T& choose(const std::vector<T>& list) {
+    return list.at(static_cast<std::size_t>(irandom(static_cast<int>(list.size()))));
+  }
+
+  // ---- per-world state of the subsystems ----
+  template <class T>
+  T& ext() {
+    auto& slot = ext_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(slot);
+  }
+
+ private:
+  void enter_room(const std::string& name);
+  void compact();
+  void run(Instance& inst, Handler ObjectType::*which);
+  void touch_phase();
+  void key_phase();
+  void motion_phase();
+  void outside_phase();
+  void collision_phase();
+  void animation_phase();
+  void draw_phase();
+  std::vector<Instance*> snapshot();
+
+  SoundSystem& sound_;
+  Renderer& renderer_;
+  Services& services_;
+  SettingsStore& settings_;
+  TraceHub trace_;
+  Input input_;
+  std::vector<InputEvent> raw_input_;
+  std::vector<int> swallowed_touches_;
+
+  std::unordered_map<std::string, std::unique_ptr<ObjectType>> types_;
+  std::unordered_map<int, ObjectType*> by_number_;
+  int next_number_ = 0;
+  SpriteTable sprites_;
+  PathTable paths_;
+  std::unordered_map<std::string, Room> rooms_;
+
+  std::vector<std::unique_ptr<Instance>> instances_;
+  InstanceId next_id_ = 1;
+  long next_order_ = 0;
+  std::string current_room_;
+  std::string pending_room_;
+  bool end_requested_ = false;
+  bool ended_ = false;
+  long frame_ = 0;
+  std::mt19937 rng_{12345u};
+  std::unordered_map<std::type_index, std::shared_ptr<void>> ext_;
+};
+
+}  // namespace dk
