@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+#include "app/game.h"
+#include "assets/catalogue.h"
 #include "platform/headless/headless.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +14,8 @@ int main(int argc, char** argv) {
     if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
   }
   dk::HeadlessPlatform hp;
-  hp.world().add_room({"bos", {}, nullptr});
-  hp.world().start("bos");
+  dk::register_game(hp.world());
+  hp.world().start(dk::kFirstScreen);
   hp.frames(frames);
   std::cout << "ran " << frames << " frames\n";
   return 0;

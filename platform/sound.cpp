@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include <stdexcept>
+
 #include "platform/trace.h"
 
 namespace dk {
@@ -43,6 +45,7 @@ int SoundSystem::take_voice(int priority) {
 }
 
 SoundHandle SoundSystem::play(const std::string& asset, int priority, bool loop) {
+  if (strict_ && !backend_.has(asset)) throw std::logic_error("unknown sound: " + asset);
   const SoundHandle h = next_handle_++;
   const int voice = take_voice(priority);
   if (trace_) trace_->play(now(), asset, h, priority, loop, voice >= 0);

@@ -43,6 +43,9 @@ class SoundSystem {
     frame_ = frame;
   }
 
+  // In strict mode (tests) a sound the back end does not have is a programming error and throws.
+  void set_strict(bool strict) { strict_ = strict; }
+
   SoundHandle play(const std::string& asset, int priority, bool loop);
   void stop(const std::string& asset);
   void stop_all();
@@ -77,6 +80,7 @@ class SoundSystem {
   long now() const { return frame_ ? *frame_ : 0; }
 
   SoundBackend& backend_;
+  bool strict_ = false;
   TraceSink* trace_ = nullptr;
   const long* frame_ = nullptr;
   SoundHandle next_handle_ = 1;

@@ -213,6 +213,7 @@ void World::run(Instance& inst, Handler ObjectType::*which) {
 Box World::box(const Instance& inst) const {
   Box b;
   const SpriteInfo* s = inst.sprite.empty() ? nullptr : sprites_.find(inst.sprite);
+  if (!s && strict_ && !inst.sprite.empty()) throw std::logic_error("unknown sprite: " + inst.sprite);
   if (!s) return b;
   const double x1 = inst.x - s->ox * inst.xscale;
   const double x2 = inst.x + (s->w - s->ox) * inst.xscale;
@@ -261,11 +262,18 @@ void World::path_start(Instance& inst, const std::string& path_name, double spee
 
 void World::draw_self(const Instance& inst) {
   if (inst.sprite.empty()) return;
-  const SpriteInfo* s = sprites_.find(inst.sprite);
+  draw_sprite(inst.sprite, inst.image_index, inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
+              inst.alpha);
+}
+
+void World::draw_sprite(const std::string& name, double frame, double x, double y, double xscale, double yscale,
+                        double angle, int blend, double alpha) {
+  const SpriteInfo* s = sprites_.find(name);
+  if (!s && strict_) throw std::logic_error("unknown sprite: " + name);
   const int frames = s ? std::max(1, s->frames) : 1;
-  int frame = static_cast<int>(std::floor(inst.image_index)) % frames;
-  if (frame < 0) frame += frames;
-  renderer_.sprite(inst.sprite, frame, inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend, inst.alpha);
+  int f = static_cast<int>(std::floor(frame)) % frames;
+  if (f < 0) f += frames;
+  renderer_.sprite(name, f, x, y, xscale, yscale, angle, blend, alpha);
 }
 
 // ---- screens ----

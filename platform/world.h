@@ -66,6 +66,10 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // In strict mode (tests) drawing or hit-testing a sprite the sprite table lacks throws, so a
+  // misspelt picture name fails at once.
+  void set_strict(bool strict) { strict_ = strict; }
+
   // ---- registry ----
   // Registers a type, or returns the one registered under this name. Numbers follow registration
   // order unless one is given.
@@ -114,6 +118,9 @@ class World {
   void path_start(Instance& inst, const std::string& path_name, double speed, PathEnd end, bool relative);
   void path_end(Instance& inst) { inst.path = nullptr; }
   void draw_self(const Instance& inst);
+  // Draws one frame of a sprite (the frame wraps by the sprite's frame count).
+  void draw_sprite(const std::string& name, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, int blend = kWhite, double alpha = 1);
 
   // ---- screens and the frame ----
   void start(const std::string& room_name);  // enters a screen at once (program start, tests)
@@ -188,6 +195,7 @@ class World {
   bool end_requested_ = false;
   bool ended_ = false;
   long frame_ = 0;
+  bool strict_ = false;
   std::mt19937 rng_{12345u};
   std::unordered_map<std::type_index, std::shared_ptr<void>> ext_;
 };

@@ -1,0 +1,13 @@
+// Everything the program is: its object types, assets and screens, registered with a world.
+#pragma once
+
+#include "platform/world.h"
+
+namespace dk {
+
+// The screen the program starts on.
+inline constexpr const char* kFirstScreen = "room0";
+
+void register_game(World& w);
+
+}  // namespace dk

@@ -1,0 +1,20 @@
+// Small helpers shared by the subsystems' objects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+
+namespace dk {
+
+// A fade-in ladder: on creation the alpha becomes 0 and alarms first_alarm, first_alarm + 1, ...
+// are armed at `frames`; each sets the matching alpha. Whatever creation handler the type already
+// has runs first.
+void add_fade_in(ObjectType& type, std::vector<int> frames, std::vector<double> alphas, int first_alarm = 0);
+
+// Sets the picture of every active instance of a type, from `frame` at `speed`.
+void set_sprite_all(World& w, const std::string& type_name, const std::string& sprite, double frame = 0,
+                    double speed = 1);
+
+}  // namespace dk

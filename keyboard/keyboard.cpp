@@ -1,0 +1,7 @@
+#include "keyboard/keyboard.h"
+
+namespace dk {
+
+void register_keyboard(World& /*w*/) {}
+
+}  // namespace dk

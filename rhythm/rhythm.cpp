@@ -1,0 +1,7 @@
+#include "rhythm/rhythm.h"
+
+namespace dk {
+
+void register_rhythm(World& /*w*/) {}
+
+}  // namespace dk

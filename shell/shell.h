@@ -1,0 +1,10 @@
+// Registers the object types of this subsystem with the world.
+#pragma once
+
+#include "platform/world.h"
+
+namespace dk {
+
+void register_shell(World& w);
+
+}  // namespace dk

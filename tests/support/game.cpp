@@ -1,0 +1,78 @@
+#include "tests/support/game.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace dk::test {
+
+namespace {
+
+std::filesystem::path fresh_dir() {
+  static std::atomic<int> n{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("dokun-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::path& dir) {
+  HeadlessOptions h;
+  h.data_dir = dir;
+  h.online = o.online;
+  h.sound_length = [](const std::string& name) { return sound_length(name); };
+  return h;
+}
+
+}  // namespace
+
+Game::Game(GameOptions options)
+    : data_dir_(options.data_dir.empty() ? fresh_dir() : options.data_dir),
+      own_dir_(options.data_dir.empty()),
+      hp_(headless_options(options, data_dir_)) {
+  w().set_strict(true);
+  w().sound().set_strict(true);
+  w().seed(options.seed);
+  register_game(w());
+  w().start(options.screen);
+}
+
+Game::~Game() {
+  if (own_dir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+  }
+}
+
+Point Game::centre(const std::string& type) {
+  Instance* i = w().first(type);
+  if (!i) {
+    ADD_FAILURE() << "no active instance of " << type;
+    return {};
+  }
+  const Box b = w().box(*i);
+  if (!b.valid) return {i->x, i->y};
+  return {(b.l + b.r) / 2, (b.t + b.b) / 2};
+}
+
+void Game::tap(double x, double y, int id) {
+  down(id, x, y);
+  frames(1);
+  up(id);
+  frames(1);
+}
+
+void Game::tap(const std::string& type, int id) {
+  const Point p = centre(type);
+  tap(p.x, p.y, id);
+}
+
+void Game::key(int code) {
+  key_down(code);
+  frames(1);
+  key_up(code);
+  frames(1);
+}
+
+}  // namespace dk::test

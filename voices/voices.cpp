@@ -1,0 +1,7 @@
+#include "voices/voices.h"
+
+namespace dk {
+
+void register_voices(World& /*w*/) {}
+
+}  // namespace dk
