@@ -2,8 +2,6 @@
 
 namespace dk {
 
-void register_assets(World& /*w*/) {}
-
-double sound_length(const std::string& /*name*/) { return -1; }
+void register_assets(World& w) { register_sprites_and_paths(w); }
 
 }  // namespace dk

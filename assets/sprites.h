@@ -1,0 +1,11 @@
+// The sprite and path catalogue.
+#pragma once
+
+#include "platform/world.h"
+
+namespace dk {
+
+// Puts every sprite (size, frames, origin) and every path of the catalogue into the world.
+void register_sprites_and_paths(World& w);
+
+}  // namespace dk
