@@ -2,6 +2,17 @@
 
 namespace dk {
 
-void register_screens(World& w) { w.add_room({"room0", {}, nullptr}); }
+void add_screen(World& w, Room room) {
+  for (const Placement& p : room.placements) w.define(p.type);
+  w.add_room(std::move(room));
+}
+
+void register_screens(World& w) {
+  register_room0(w);
+  register_yardim_alani(w);
+  register_acilis(w);
+  register_reklamlar(w);
+  register_bahln(w);
+}
 
 }  // namespace dk

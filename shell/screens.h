@@ -7,4 +7,15 @@ namespace dk {
 
 void register_screens(World& w);
 
+// One per screen; each adds its screen to the world.
+void register_room0(World& w);
+void register_yardim_alani(World& w);
+void register_acilis(World& w);
+void register_reklamlar(World& w);
+void register_bahln(World& w);
+
+// Adds a screen, registering (as types without behaviour) any placed type not registered yet, so a
+// screen can be laid out before every subsystem has filled in its objects.
+void add_screen(World& w, Room room);
+
 }  // namespace dk

@@ -1,0 +1,7 @@
+#include "shell/shell.h"
+
+namespace dk {
+
+void register_moves_and_links(World& /*w*/) {}
+
+}  // namespace dk
