@@ -17,11 +17,14 @@ std::filesystem::path fresh_dir() {
   return dir;
 }
 
+// Whether the sound catalogue has entries yet; until it does, every sound plays for two seconds.
+bool have_sound_catalogue() { return sound_length("sdo") >= 0; }
+
 HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::path& dir) {
   HeadlessOptions h;
   h.data_dir = dir;
   h.online = o.online;
-  h.sound_length = [](const std::string& name) { return sound_length(name); };
+  h.sound_length = [](const std::string& name) { return have_sound_catalogue() ? sound_length(name) : 2.0; };
   return h;
 }
 
@@ -31,10 +34,11 @@ Game::Game(GameOptions options)
     : data_dir_(options.data_dir.empty() ? fresh_dir() : options.data_dir),
       own_dir_(options.data_dir.empty()),
       hp_(headless_options(options, data_dir_)) {
-  w().set_strict(true);
-  w().sound().set_strict(true);
   w().seed(options.seed);
   register_game(w());
+  // Misspelt sound and sprite names fail at once, as soon as the catalogues have entries.
+  w().set_strict(w().sprites().size() > 0);
+  w().sound().set_strict(have_sound_catalogue());
   w().start(options.screen);
 }
 
