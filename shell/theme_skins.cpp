@@ -1,7 +1,122 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "common/globals.h"
 #include "shell/shell.h"
+#include "shell/touch_point.h"
 
 namespace dk {
 
-void register_theme_skins(World& /*w*/) {}
+namespace {
+
+// The skins that take a picture from the theme table, in the table's column order.
+enum Skin { kBackground, kNamePlate, kKeys, kNumbers, kWheel, kShine, kGlass, kSkinCount };
+
+struct SkinType {
+  const char* type;    // the object type that shows the skin ("" for the background, set by renkler_ayar)
+  const char* sprite;  // its own picture, shown until the first step and kept under a number without a row
+  int depth;
+};
+
+// Own pictures are the gold look the skins are named after; key, number, wheel and shine skins lie
+// over the controls, the shine over the glass.
+constexpr std::array<SkinType, kSkinCount> kSkins{{
+    {"", "", 0},
+    {"tema_isim", "log_altin", -10},
+    {"altin_tus", "tus_altin_kapali", -10},
+    {"o_altin_sayilar", "atlin_sayilar", -10},
+    {"o_teker_renk", "teker_renk", -10},
+    {"o_cam_parlaklik", "cam_parlaklik", -12},
+    {"o_camlar", "eski_cam", -11},
+}};
+
+struct ThemeRow {
+  std::array<const char*, kSkinCount> picture;  // nullptr: that skin keeps what it shows
+  int tint;                                     // the sound-bank plate's tint (BGR)
+};
+
+// Theme number -> pictures and plate tint. Number 0 (nothing saved yet) looks like theme 1 except
+// for the background, which keeps its own picture.
+constexpr std::array<ThemeRow, 8> kThemes{{
+    {{nullptr, "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}, 255},
+    {{"kirmizi_arka", "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}, 255},
+    {{"sari_arka", "zumrut", "tus_kara", "yesil_sayilar", "yesil_teker", "kenar", "kenar"}, 65280},
+    {{"yesil_arka", "hurda", "eski_tuslar", "eski_sayilar", "pasli", "kenar", "eski_cam"}, 12632256},
+    {{"mavi_arka", "tahta_ko", "tus_tahta", "tahta_sayilar", "tahta_yuv", "kenar", "kenar"}, 4235519},
+    {{"mor_arka", "okyanus", "tus_kir", "kir_sayilar", "kirmizi_teker", "kenar", "kenar"}, 16776960},
+    {{"pembe_arka", "silverz", "tus_meta", "metal_sayilar", "metal_teker", "cam_parlaklik2", "kenar"}, 12632256},
+    {{"yavru_arka", "log_altin", "tus_altin_kapali", "atlin_sayilar", "teker_renk", "cam_parlaklik", "kenar"},
+     65535},
+}};
+
+// The row of the current theme number, or nullptr for a number without one (only a hand-edited
+// settings file gives such a number).
+const ThemeRow* current_row(World& w) {
+  const double renk = globals(w).renk;
+  for (std::size_t n = 0; n < kThemes.size(); ++n)
+    if (renk == static_cast<double>(n)) return &kThemes[n];
+  return nullptr;
+}
+
+void apply_picture(World& w, Instance& self, Skin skin) {
+  const ThemeRow* row = current_row(w);
+  if (row && row->picture[skin]) self.set_sprite(row->picture[skin]);
+}
+
+// Direction from a point to another, in degrees: 0 right, growing counterclockwise, y pointing down.
+double direction_to(double x, double y, double tx, double ty) {
+  double d = std::atan2(-(ty - y), tx - x) * 180.0 / std::numbers::pi;
+  if (d < 0) d += 360;
+  return d;
+}
+
+}  // namespace
+
+void register_theme_skins(World& w) {
+  // The theme controller has no picture: it skins every background on the screen.
+  w.define("renkler_ayar").step = [](World& world, Instance&) {
+    const ThemeRow* row = current_row(world);
+    if (row && row->picture[kBackground])
+      world.each("arkaplans", [&](Instance& b) { b.set_sprite(row->picture[kBackground]); });
+  };
+
+  for (int s = kNamePlate; s < kSkinCount; ++s) {
+    ObjectType& t = w.define(kSkins[s].type);
+    t.sprite = kSkins[s].sprite;
+    t.depth = kSkins[s].depth;
+    const Skin skin = static_cast<Skin>(s);
+    t.step = [skin](World& world, Instance& self) { apply_picture(world, self, skin); };
+  }
+
+  // The wheel points at the finger while held and keeps its last angle after the release.
+  w.type("o_teker_renk").hold = [](World& world, Instance& self) {
+    const Point p = touch_point_on(world, self);
+    self.angle = direction_to(self.x, self.y, p.x, p.y);
+  };
+
+  // The shine slides against the device's tilt, unbounded, and snaps to a 16-pixel grid in every
+  // frame in which it touches the edge object.
+  ObjectType& shine = w.type("o_cam_parlaklik");
+  shine.step = [](World& world, Instance& self) {
+    apply_picture(world, self, kShine);
+    self.x -= world.services().tilt_y() * 600;
+  };
+  shine.collision.emplace_back("kenar_cizgisi", [](World&, Instance& self, Instance&) {
+    self.x = std::round(self.x / 16) * 16;
+    self.y = std::round(self.y / 16) * 16;
+  });
+
+  // The lamp exists in theme 2 only.
+  ObjectType& lamp = w.define("o_lamba");
+  lamp.sprite = "lamba";
+  lamp.depth = -10;
+  lamp.step = [](World& world, Instance& self) { self.set_sprite(globals(world).renk == 2 ? "lamba" : "kenar"); };
+
+  // The sound-bank plate: the sound-bank buttons set its picture, the theme its tint.
+  w.define("o_a_bank").step = [](World& world, Instance& self) {
+    if (const ThemeRow* row = current_row(world)) self.blend = row->tint;
+  };
+}
 
 }  // namespace dk
