@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/shell_settings/shell_fixture.h"
+
+namespace dk::test {
+namespace {
+
+// The variation-mode switch and the third variation button are rhythm controls. Where they are not
+// built yet, stand-ins do exactly their share of the tutorial: the switch creates o_tan3 350 left
+// and 125 above itself while the flag is 0, the button shows every o_tan6 and removes every o_tan5.
+void rhythm_stand_ins(World& w) {
+  ObjectType& bbb = w.define("o_bbb");
+  if (!bbb.press)
+    bbb.press = [](World& world, Instance& self) {
+      if (globals(world).yok == 0) world.create("o_tan3", self.x - 350, self.y - 125);
+    };
+  ObjectType& third = w.define("o_varvar3_acik");
+  if (!third.press)
+    third.press = [](World& world, Instance&) {
+      world.activate_all("o_tan6");
+      world.destroy_all("o_tan5");
+    };
+}
+
+constexpr double kStartX = 300, kStartY = 250;
+constexpr double kBbbX = 600, kBbbY = 180;
+constexpr double kBankAX = 420, kBankAY = 120;
+
+// The keyboard screen's share of the tutorial, in the creation order the screen uses.
+std::vector<Place> tutorial_screen(bool load_after_start = true) {
+  std::vector<Place> p{{"arkaplans", 0, 0}};
+  if (!load_after_start) p.push_back({"goster_ayar", 0, 0});
+  p.push_back({"o_tan_t_m", kStartX, kStartY});
+  if (load_after_start) p.push_back({"goster_ayar", 0, 0});
+  p.push_back({"o_bbb", kBbbX, kBbbY, "bbb_kapali"});
+  p.push_back({"bbanka", kBankAX, kBankAY, "bbanka"});
+  p.push_back({"o_varvar3_acik", 20, 170, "varvar1"});
+  p.push_back({"tus_kapa", 20, 230});
+  return p;
+}
+
+struct Tutorial : ShellGame {
+  explicit Tutorial(GameOptions o = quiet()) : ShellGame(std::move(o)) { rhythm_stand_ins(w()); }
+  void start(bool load_after_start = true) { screen(tutorial_screen(load_after_start)); }
+  int alive(const std::string& type) { return static_cast<int>(all(type).size()); }
+  void expect_at(const std::string& type, double x, double y) {
+    Instance* i = w().first(type);
+    ASSERT_NE(i, nullptr) << type;
+    EXPECT_EQ(i->x, x) << type;
+    EXPECT_EQ(i->y, y) << type;
+  }
+  // Steps 1 to 6 of the chain, checking each hint where it appears.
+  void walk_to_the_end() {
+    tap("o_tan_t_m");
+    expect_at("o_tan2", kStartX - 15, kStartY + 75);
+    EXPECT_EQ(w().count("o_tan_t_m"), 0);
+    EXPECT_EQ(alive("o_tan_t_m"), 1);  // deactivated, not destroyed
+
+    tap("o_bbb");
+    expect_at("o_tan3", kBbbX - 350, kBbbY - 125);
+
+    tap("bbanka");
+    expect_at("o_tan4", kBankAX - 125, kBankAY + 60);
+    EXPECT_EQ(alive("o_tan3"), 0);
+
+    tap("o_tan4");
+    expect_at("o_tan5", 0, 110);
+    EXPECT_EQ(alive("o_tan4"), 0);
+    ASSERT_EQ(alive("o_tan6"), 1);
+    EXPECT_FALSE(all("o_tan6")[0]->active);
+    EXPECT_EQ(all("o_tan6")[0]->x, kBankAX - 125 - 270);
+    EXPECT_EQ(all("o_tan6")[0]->y, kBankAY + 60 - 100);
+
+    tap("o_varvar3_acik");
+    EXPECT_EQ(w().count("o_tan6"), 1);
+    EXPECT_EQ(alive("o_tan5"), 0);
+
+    tap("tus_kapa");
+  }
+};
+
+TEST(Tutorial, StartHintResetsTheFlagSavesTheThemeAndFadesInLate) {
+  Tutorial g;
+  g.write("Settings.ini", "[Score]\nScore2=4\n");
+  g.g().yok = 1;
+  g.screen({{"arkaplans", 0, 0}, {"o_tan_t_m", kStartX, kStartY}});
+  EXPECT_EQ(g.g().yok, 0);
+  EXPECT_EQ(stored(g.data_dir(), "Settings.ini"), 4);  // saved what arkaplans loaded
+  EXPECT_EQ(g.saves("Settings.ini").size(), 1u);
+  EXPECT_FALSE(g.read("Settingsx.ini"));  // the reset is not saved
+  const std::map<int, double> alpha{{1, 0}, {49, 0}, {50, 0.2}, {51, 0.4}, {52, 0.6}, {53, 0.8}, {54, 1}, {80, 1}};
+  int done = 0;
+  for (const auto& [frame, a] : alpha) {
+    g.frames(frame - done);
+    done = frame;
+    EXPECT_DOUBLE_EQ(g.only("o_tan_t_m").alpha, a) << frame;
+  }
+  EXPECT_EQ(g.only("o_tan_t_m").sprite, "tan1");
+}
+
+TEST(Tutorial, MainRoadEndsWithTheTwoButtons) {
+  Tutorial g;
+  g.start();
+  g.walk_to_the_end();
+  g.expect_at("o_tekrarla", 600, 420);
+  EXPECT_EQ(g.alive("o_tan6"), 0);
+  EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
+  g.frames(1);
+  EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
+  g.frames(1);
+  g.expect_at("o_daha_gosterme", 600, 360);
+  // Exactly these hints are left.
+  for (const char* t : {"o_tan3", "o_tan4", "o_tan5", "o_tan6"}) EXPECT_EQ(g.alive(t), 0) << t;
+  EXPECT_EQ(g.alive("o_tan2"), 1);
+  EXPECT_EQ(g.alive("o_tekrarla"), 1);
+  EXPECT_EQ(g.alive("o_daha_gosterme"), 1);
+  // Releasing tus_kapa again only puts the repeat button back at its place.
+  g.only("o_tekrarla").x = 10;
+  g.tap("tus_kapa");
+  g.expect_at("o_tekrarla", 600, 420);
+  EXPECT_EQ(g.alive("o_tekrarla"), 1);
+}
+
+TEST(Tutorial, DontShowAgainThenRepeatHidesTheChain) {
+  Tutorial g;
+  g.start();
+  g.walk_to_the_end();
+  g.frames(2);
+  g.tap("o_daha_gosterme");
+  EXPECT_EQ(g.g().yok, 1);
+  EXPECT_EQ(stored(g.data_dir(), "Settingsx.ini"), 1);
+  EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
+  EXPECT_EQ(g.alive("o_tekrarla"), 1);
+  g.tap("o_tekrarla");
+  EXPECT_EQ(g.alive("o_tekrarla"), 0);
+  EXPECT_EQ(g.alive("o_tan_t_m"), 0);  // activated, then gone in its next step
+  // Hidden: the switch brings no o_tan3, bank A's o_tan4 removes itself.
+  g.tap("o_bbb");
+  g.tap("bbanka");
+  EXPECT_EQ(g.alive("o_tan3"), 0);
+  EXPECT_EQ(g.alive("o_tan4"), 0);
+}
+
+TEST(Tutorial, RepeatShowsTheStartHintAgainWithoutANewFadeIn) {
+  Tutorial g;
+  g.start();
+  g.frames(60);
+  g.walk_to_the_end();
+  g.frames(2);
+  g.tap("o_tekrarla");
+  EXPECT_EQ(g.alive("o_tekrarla"), 0);
+  EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
+  EXPECT_EQ(g.only("o_tan_t_m").alpha, 1);
+  EXPECT_EQ(g.g().yok, 0);
+  // The chain can be walked again; a second o_tan2 lies on the first.
+  g.walk_to_the_end();
+  ASSERT_EQ(g.alive("o_tan2"), 2);
+  EXPECT_EQ(g.all("o_tan2")[0]->x, g.all("o_tan2")[1]->x);
+  EXPECT_EQ(g.all("o_tan2")[0]->y, g.all("o_tan2")[1]->y);
+  g.expect_at("o_tekrarla", 600, 420);
+}
+
+TEST(Tutorial, StepsOutOfOrder) {
+  // Bank A pressed three times: three hints on one place.
+  {
+    Tutorial g;
+    g.start();
+    for (int k = 0; k < 3; ++k) g.tap("bbanka");
+    ASSERT_EQ(g.alive("o_tan4"), 3);
+    for (Instance* i : g.all("o_tan4")) EXPECT_EQ(i->x, kBankAX - 125);
+  }
+  // With the flag at 1 bank A still removes o_tan3 but leaves no o_tan4.
+  {
+    Tutorial g;
+    g.start();
+    g.tap("o_bbb");
+    g.g().yok = 1;
+    g.tap("bbanka");
+    EXPECT_EQ(g.alive("o_tan3"), 0);
+    EXPECT_EQ(g.alive("o_tan4"), 0);
+  }
+  // tus_kapa before the third variation button: o_tan6 is still hidden, nothing changes.
+  {
+    Tutorial g;
+    g.start();
+    g.tap("bbanka");
+    g.tap("o_tan4");
+    g.tap("tus_kapa");
+    EXPECT_EQ(g.alive("o_tekrarla"), 0);
+    ASSERT_EQ(g.alive("o_tan6"), 1);
+    EXPECT_FALSE(g.all("o_tan6")[0]->active);
+    // The third variation button before any hint finds nothing to act on.
+    Tutorial h;
+    h.start();
+    h.tap("o_varvar3_acik");
+    EXPECT_EQ(h.alive("o_tan6") + h.alive("o_tan5"), 0);
+  }
+}
+
+TEST(Tutorial, TouchAreaIsInvisibleButTakesTouches) {
+  Tutorial g;
+  g.start();
+  g.frames(1);
+  EXPECT_EQ(g.only("tus_kapa").alpha, 0);
+  g.only("tus_kapa").alpha = 1;
+  g.frames(1);
+  EXPECT_EQ(g.only("tus_kapa").alpha, 0);
+}
+
+// The saved "don't show again" holds in a new run only when the flag is loaded after the start
+// hint has reset it, the order the keyboard screen uses.
+TEST(Tutorial, HiddenStateAcrossARestart) {
+  DataDir dir;
+  {
+    Tutorial g(ShellGame::quiet(dir.path));
+    g.start();
+    g.walk_to_the_end();
+    g.frames(2);
+    g.tap("o_daha_gosterme");
+  }
+  ASSERT_EQ(stored(dir.path, "Settingsx.ini"), 1);
+  {
+    Tutorial g(ShellGame::quiet(dir.path));
+    g.start(true);
+    EXPECT_EQ(g.g().yok, 1);
+    g.frames(1);
+    EXPECT_EQ(g.alive("o_tan_t_m"), 0);
+    g.tap("o_bbb");
+    g.tap("bbanka");
+    EXPECT_EQ(g.alive("o_tan3") + g.alive("o_tan4"), 0);
+  }
+  {
+    Tutorial g(ShellGame::quiet(dir.path));
+    g.start(false);  // loaded first, then reset by the start hint: the hints show again
+    EXPECT_EQ(g.g().yok, 0);
+    g.frames(1);
+    EXPECT_EQ(g.alive("o_tan_t_m"), 1);
+  }
+}
+
+// ---- tips and hints outside the chain ----
+
+TEST(Tips, PanelSlidesInRestsLeavesAndReturnsAsATip) {
+  for (const auto& [panel, exit_speed] : {std::pair{"o_teker_bilgi", 105.0}, std::pair{"o_teker_bilgi2", 200.0}}) {
+    ShellGame g;
+    g.screen({{panel, 780, 100}});
+    Instance& p = g.only(panel);
+    g.frames(1);
+    EXPECT_EQ(p.hspeed, -105);
+    g.frames(6);
+    const double rest = p.x;
+    EXPECT_EQ(p.hspeed, 0);
+    g.frames(92);
+    EXPECT_EQ(p.x, rest) << "rests until frame 100";
+    g.frames(1);
+    EXPECT_EQ(p.hspeed, -exit_speed) << panel;
+    // Once wholly outside it is back at its place as a tip, moving on to the left.
+    int n = 0;
+    while (p.is(panel) && n++ < 20) g.frames(1);
+    ASSERT_FALSE(p.is(panel));
+    EXPECT_EQ(p.name().rfind("ipucu_", 0), 0u) << p.name();
+    EXPECT_EQ(p.x, 780);
+    EXPECT_EQ(p.y, 100);
+    EXPECT_EQ(p.hspeed, -105);
+    EXPECT_EQ(p.vspeed, 0);
+  }
+}
+
+TEST(Tips, TipsFollowOneAnotherAndTipFourComesTwiceAsOften) {
+  ShellGame g;
+  g.screen({{"o_teker_bilgi2", 780, 100}});
+  Instance& p = g.only("o_teker_bilgi2");
+  std::map<std::string, int> seen;
+  const int draws = 1800;
+  int total = 0;
+  double before = p.x;
+  for (long frame = 0; frame < draws * 110L && total < draws; ++frame) {
+    g.frames(1);
+    // A new tip comes in at the panel's place: the one frame in which it moves right.
+    if (p.x > before) {
+      ++seen[p.name()];
+      ++total;
+      ASSERT_EQ(p.x, 780);
+    }
+    before = p.x;
+  }
+  ASSERT_EQ(total, draws);
+  ASSERT_EQ(seen.size(), 8u);
+  for (int n = 1; n <= 8; ++n) {
+    const int count = seen["ipucu_" + std::to_string(n)];
+    const double expected = draws * (n == 4 ? 2.0 : 1.0) / 9;
+    EXPECT_NEAR(count, expected, expected * 0.2) << "ipucu_" << n;
+  }
+  // Every tip keeps the panel's speed of leaving.
+  EXPECT_EQ(p.get("tip_exit_speed"), 200);
+}
+
+TEST(Hints, FingerSlidesRightAndVanishes) {
+  ShellGame g;
+  g.screen({{"barmakla", 100, 200}});
+  Instance& f = g.only("barmakla");
+  g.frames(1);
+  EXPECT_EQ(f.image_speed, 0.05);
+  g.frames(148);
+  EXPECT_EQ(f.x, 249);  // one pixel a frame until the frame it vanishes
+  EXPECT_EQ(f.y, 200);
+  g.frames(1);
+  EXPECT_EQ(g.all("barmakla").size(), 0u);
+}
+
+TEST(Hints, HandMovesBackAndForthForGood) {
+  ShellGame g;
+  g.screen({{"o_tker_eli", 300, 200}});
+  Instance& h = g.only("o_tker_eli");
+  double lo = h.x, hi = h.x;
+  std::vector<double> xs;
+  for (int f = 0; f < 400; ++f) {
+    g.frames(1);
+    lo = std::min(lo, h.x);
+    hi = std::max(hi, h.x);
+    xs.push_back(h.x);
+    EXPECT_EQ(h.y, 200);
+  }
+  EXPECT_NEAR(lo, 300, 1e-6);
+  EXPECT_NEAR(hi, 360, 1e-6);
+  EXPECT_NEAR(xs[59], 360, 1e-6);
+  EXPECT_NEAR(xs[119], 300, 1e-6);
+  EXPECT_NEAR(xs[399] - xs[398], xs[279] - xs[278], 1e-6);  // still moving
+}
+
+TEST(Hints, SharpKeyLightsOnce) {
+  ShellGame g;
+  g.screen({{"tus_aca", 20, 260}, {"o_notal", 70, 268}, {"tus_kapa_isik", 20, 300}, {"tus_kapa_isik", 20, 340}});
+  g.only("o_notal").alpha = 0;
+  g.tap("tus_aca");
+  ASSERT_EQ(g.all("diyez_isik").size(), 1u);
+  Instance& light = g.only("diyez_isik");
+  EXPECT_EQ(light.x, 20);
+  EXPECT_EQ(light.y, 260);
+  EXPECT_EQ(g.only("o_notal").alpha, 1);
+  EXPECT_EQ(g.all("tus_kapa_isik").size(), 0u);
+  EXPECT_EQ(g.all("tus_aca").size(), 0u);
+  Instance& after = g.only("tus_aca_acik");
+  EXPECT_EQ(after.x, 20);
+  // The light fades in over twelve frames from the release and stays.
+  g.frames(1);
+  EXPECT_DOUBLE_EQ(light.alpha, 0);
+  g.frames(1);
+  EXPECT_DOUBLE_EQ(light.alpha, 0.2);
+  g.frames(9);
+  EXPECT_DOUBLE_EQ(light.alpha, 0.9);
+  g.frames(1);
+  EXPECT_DOUBLE_EQ(light.alpha, 1);
+  g.frames(100);
+  EXPECT_DOUBLE_EQ(light.alpha, 1);
+  // A second release there reaches the follow-up, which does nothing.
+  g.tap(40, 280);
+  EXPECT_EQ(g.all("diyez_isik").size(), 1u);
+}
+
+}  // namespace
+}  // namespace dk::test
