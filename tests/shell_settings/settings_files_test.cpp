@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 
@@ -59,6 +60,8 @@ const LoadCase kLoadCases[] = {
     {"binary", std::string("\x00\xff\xfe[Score]\x00Score2=\x01\x02", 18), 0},
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.what; }
+
 class SettingsLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(SettingsLoad, BothFilesLoadTheSameWay) {
@@ -81,7 +84,13 @@ TEST_P(SettingsLoad, BothFilesLoadTheSameWay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsLoad, ::testing::ValuesIn(kLoadCases));
+INSTANTIATE_TEST_SUITE_P(Files, SettingsLoad, ::testing::ValuesIn(kLoadCases),
+                         [](const ::testing::TestParamInfo<LoadCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(SettingsFiles, DontShowAgainStoresOneAtTheFirstHeldFrame) {
   DataDir dir;

@@ -269,32 +269,39 @@ TEST(Tips, PanelSlidesInRestsLeavesAndReturnsAsATip) {
 }
 
 TEST(Tips, TipsFollowOneAnotherAndTipFourComesTwiceAsOften) {
+  // Twelve panels side by side in time: each new tip is one draw from the tip list.
   ShellGame g;
-  g.screen({{"o_teker_bilgi2", 780, 100}});
-  Instance& p = g.only("o_teker_bilgi2");
+  std::vector<Place> panels;
+  for (int k = 0; k < 12; ++k) panels.push_back({"o_teker_bilgi2", 780, 40.0 * k});
+  g.screen(panels);
+  std::vector<Instance*> p = g.all("o_teker_bilgi2");
+  std::vector<double> before;
+  for (Instance* i : p) before.push_back(i->x);
   std::map<std::string, int> seen;
   const int draws = 1800;
   int total = 0;
-  double before = p.x;
-  for (long frame = 0; frame < draws * 110L && total < draws; ++frame) {
+  for (long frame = 0; frame < 200L * 110 && total < draws; ++frame) {
     g.frames(1);
-    // A new tip comes in at the panel's place: the one frame in which it moves right.
-    if (p.x > before) {
-      ++seen[p.name()];
-      ++total;
-      ASSERT_EQ(p.x, 780);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      // A new tip comes in at the panel's place: the one frame in which it moves right.
+      if (p[k]->x > before[k]) {
+        ++seen[p[k]->name()];
+        ++total;
+        ASSERT_EQ(p[k]->x, 780);
+        ASSERT_EQ(p[k]->y, 40.0 * k);
+      }
+      before[k] = p[k]->x;
     }
-    before = p.x;
   }
-  ASSERT_EQ(total, draws);
+  ASSERT_GE(total, draws);
   ASSERT_EQ(seen.size(), 8u);
   for (int n = 1; n <= 8; ++n) {
     const int count = seen["ipucu_" + std::to_string(n)];
-    const double expected = draws * (n == 4 ? 2.0 : 1.0) / 9;
+    const double expected = total * (n == 4 ? 2.0 : 1.0) / 9;
     EXPECT_NEAR(count, expected, expected * 0.2) << "ipucu_" << n;
   }
   // Every tip keeps the panel's speed of leaving.
-  EXPECT_EQ(p.get("tip_exit_speed"), 200);
+  EXPECT_EQ(p[0]->get("tip_exit_speed"), 200);
 }
 
 TEST(Hints, FingerSlidesRightAndVanishes) {
