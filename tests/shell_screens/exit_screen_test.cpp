@@ -182,5 +182,25 @@ TEST(ExitScreen, TheDownloadPlaceDoesNothingBeforeTheButtonExists) {
   EXPECT_TRUE(g.trace().of("open_url").empty());
 }
 
+// Only hardware keys switch the language here: the keyboard's touch keys stay on the keyboard.
+TEST(ExitScreen, TheKeyboardsTouchKeysDoNotReachIt) {
+  GameOptions o;
+  o.screen = "room0";
+  ShellGame g(o);
+  g.frames(2);
+  // The keyboard screen's table places the exit button; stand one in where it has none yet.
+  if (!g.w().first("cikis_ac")) g.w().create("cikis_ac", 8, 3);
+  g.tap("cikis_ac");
+  ASSERT_EQ(g.w().current_room(), "reklamlar");
+  g.frames(100);
+  // Where the bend touch key that raises shift (16) lies on the keyboard screen.
+  g.down(0, 145, 176);
+  g.frames(1);
+  EXPECT_FALSE(g.w().input().held(key::kShift));
+  EXPECT_EQ(g.g().dil, 0);
+  g.up(0);
+  g.frames(1);
+}
+
 }  // namespace
 }  // namespace dk::test
