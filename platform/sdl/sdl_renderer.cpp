@@ -156,7 +156,7 @@ void SdlRenderer::draw_banner(const Services& services) {
   SDL_RenderCopyF(r_, t, &src, &dst);
 }
 
-void SdlRenderer::present(const Services& services) {
+void SdlRenderer::compose(const Services& services) {
   SDL_SetRenderTarget(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
@@ -167,6 +167,10 @@ void SdlRenderer::present(const Services& services) {
                       static_cast<float>(kScreenH * box.scale)};
   SDL_RenderCopyF(r_, target_, nullptr, &dst);
   draw_banner(services);
+}
+
+void SdlRenderer::present(const Services& services) {
+  compose(services);
   SDL_RenderPresent(r_);
 }
 

@@ -48,7 +48,8 @@ class SdlRenderer : public Renderer {
   void rect(double x1, double y1, double x2, double y2, int color, double alpha) override;
 
   // Puts the last frame on the window, letterboxed, with the banner where the services place it
-  // (device pixels), and shows it.
+  // (device pixels); `present` also shows it.
+  void compose(const Services& services);
   void present(const Services& services);
   // Draws the banner into the frame itself, for a display as large as the screen (screenshots).
   void draw_banner_on_screen(const Services& services);

@@ -27,7 +27,11 @@ void write_assets(const fs::path& dir, const std::vector<ToneAsset>& sounds, con
   for (const SpriteAsset& s : sprites) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.w * s.frames, s.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(SDL_GetError());
-    SDL_FillRect(surface, nullptr, 0xff000000u | s.rgb);
+    for (int f = 0; f < s.frames; ++f) {
+      const SDL_Rect r{f * s.w, 0, s.w, s.h};
+      const unsigned rgb = f < static_cast<int>(s.frame_rgb.size()) ? s.frame_rgb[static_cast<std::size_t>(f)] : s.rgb;
+      SDL_FillRect(surface, &r, 0xff000000u | rgb);
+    }
     const fs::path file = dir / "sprites" / (s.name + ".png");
     const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);

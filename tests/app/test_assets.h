@@ -18,6 +18,7 @@ struct SpriteAsset {
   int w = 10, h = 10, frames = 1;
   double ox = 0, oy = 0;
   unsigned rgb = 0xffffff;  // every frame one colour
+  std::vector<unsigned> frame_rgb = {};  // or a colour per frame
 };
 
 // Writes `dir/sounds/NAME.ogg`, `dir/sprites/NAME.png`, `dir/sounds.txt` and `dir/sprites.txt`.
