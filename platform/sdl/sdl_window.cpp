@@ -68,6 +68,8 @@ double SdlWindow::tilt_y() const {
 std::unique_ptr<SdlOffscreen> SdlOffscreen::open(std::string& error) {
   // Always the offscreen driver, whatever SDL_VIDEODRIVER says: a headless run shows no window.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nothing is shown, so no graphics driver is loaded for the window's framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
