@@ -203,11 +203,11 @@ int run_headless(const Options& o, const Program& program) {
 
 int run_window(const Options& o, const Program& program) {
   std::string error;
-  auto window = SdlWindow::open(o.fullscreen, error);
-  if (!window) return fail(kBadInput, "no display to open a window on (" + error + "); use --headless to run without one");
-
   const auto idx = read_asset_index(assets_dir(o), error);
   if (!idx) return fail(kBadInput, error);
+
+  auto window = SdlWindow::open(o.fullscreen, error);
+  if (!window) return fail(kBadInput, "no display to open a window on (" + error + "); use --headless to run without one");
   SdlRenderer renderer(window->renderer());
   if (!renderer.ok()) return fail(kBadInput, "cannot draw in the window: " + std::string(SDL_GetError()));
   if (!renderer.load(idx->dir / "sprites", idx->sprites, error)) return fail(kBadInput, error);
