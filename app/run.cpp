@@ -138,7 +138,8 @@ int run_headless(const Options& o, const Program& program) {
   Services services;
   SettingsStore settings(data_dir(o));
   World world(sound, renderer, services, settings);
-  // Links go into the trace only; nothing is opened.
+  // Links go into the trace only; nothing is opened. Online and the seed have fixed defaults, so a
+  // headless run repeats exactly.
   SystemHooks hooks;
   hooks.online = online_hook(o.online.value_or(Online::Yes));
   hooks.tilt_y = [] { return 0.0; };
@@ -288,6 +289,7 @@ int run_window(const Options& o, const Program& program) {
       owed -= step;
       drawn = true;
     }
+    if (drawn && trace.sink) trace.file.flush();  // a window run's trace can be followed as it grows
     if (drawn)
       renderer.present(services);
     else

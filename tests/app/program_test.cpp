@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/app/test_assets.h"
@@ -25,10 +27,15 @@ struct Result {
   std::string err;
 };
 
-// Runs the program with `args`, its environment changed by `set` ("NAME=value") and without the
-// variables in `unset`.
-Result dokun(const std::vector<std::string>& args, const TempDir& tmp, const std::vector<std::string>& set = {},
-             const std::vector<std::string>& unset = {}) {
+std::vector<char*> c_list(std::vector<std::string>& v) {
+  std::vector<char*> out;
+  for (auto& s : v) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// The environment with `set` ("NAME=value") in it and the variables in `unset` out of it.
+std::vector<std::string> environment(const std::vector<std::string>& set, const std::vector<std::string>& unset) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string var = *e;
@@ -39,29 +46,37 @@ Result dokun(const std::vector<std::string>& args, const TempDir& tmp, const std
     if (!drop) env.push_back(var);
   }
   env.insert(env.end(), set.begin(), set.end());
+  return env;
+}
+
+// Starts the program with its standard error into `err_file`; 0 when it could not start.
+pid_t start(const std::vector<std::string>& args, const std::string& err_file, std::vector<std::string> env) {
   std::vector<std::string> argv = {DOKUN_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
-  auto c_list = [](std::vector<std::string>& v) {
-    std::vector<char*> out;
-    for (auto& s : v) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-  };
   auto cargv = c_list(argv);
   auto cenv = c_list(env);
-  const std::string err_file = (tmp / "stderr.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  Result r;
-  if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
+  if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) pid = 0;
   posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int wait_for(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs the program to its end.
+Result dokun(const std::vector<std::string>& args, const TempDir& tmp, const std::vector<std::string>& set = {},
+             const std::vector<std::string>& unset = {}) {
+  const std::string err_file = (tmp / "stderr.txt").string();
+  Result r;
+  if (const pid_t pid = start(args, err_file, environment(set, unset))) r.status = wait_for(pid);
   r.err = read_file(err_file);
   return r;
 }
@@ -142,6 +157,66 @@ TEST_F(Program, BadInputIsNamedWithExitStatusTwo) {
     EXPECT_EQ(r.status, 2) << c.says << ": " << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+}
+
+// An X server of our own, without a screen, for the window; nothing when Xvfb is not installed.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x600x24",
+                                     "-nolisten", "tcp"};
+    auto cargv = c_list(argv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, cargv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char buf[32] = {};
+    std::string number;
+    for (ssize_t n; pid_ && (n = read(fds[0], buf, sizeof buf)) > 0;) number.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n')) number.pop_back();
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      wait_for(pid_);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+TEST_F(Program, OpensAWindowRunsAndEndsWhenAskedTo) {
+  VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+  const fs::path trace = tmp_ / "t.jsonl";
+  const std::string err_file = (tmp_ / "stderr.txt").string();
+  // The window's system libraries (D-Bus, the GL driver) keep memory until the end, which a leak
+  // check would take for ours; the headless runs are checked for leaks.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string no_leak_check = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  const pid_t pid = start({"--assets", (tmp_ / "assets").string(), "--data-dir", (tmp_ / "data").string(), "--trace",
+                           trace.string(), "--online", "no"},
+                          err_file,
+                          environment({"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", no_leak_check}, {}));
+  ASSERT_NE(pid, 0);
+  // Frames run: the first screen is entered, and a closing request ends the program cleanly.
+  for (int i = 0; i < 100 && read_file(trace).empty(); ++i) usleep(50 * 1000);
+  usleep(200 * 1000);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(wait_for(pid), 0) << read_file(err_file);
+  const auto lines = lines_of(read_file(trace));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), R"({"frame":0,"event":"room","room":"room0"})");
 }
 
 }  // namespace
