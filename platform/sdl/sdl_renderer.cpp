@@ -59,6 +59,13 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
     strip.info.frames = std::max(1, info.frames);
     if (strip.info.w <= 0) strip.info.w = surface->w / strip.info.frames;
     if (strip.info.h <= 0) strip.info.h = surface->h;
+    if (surface->w < strip.info.w * strip.info.frames || surface->h < strip.info.h) {
+      error = "picture " + file.string() + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+              ", too small for " + std::to_string(strip.info.frames) + " frames of " + std::to_string(strip.info.w) +
+              " x " + std::to_string(strip.info.h);
+      SDL_FreeSurface(surface);
+      return false;
+    }
     // A strip wider than the renderer allows is split into several textures.
     const int per = std::max(1, std::min(strip.info.frames, max_w / std::max(1, strip.info.w)));
     for (int first = 0; first < strip.info.frames; first += per) {

@@ -153,6 +153,12 @@ TEST_F(HeadlessRun, MissingAssetsAreNamed) {
   EXPECT_NE(err_.find((tmp_ / "assets" / "sounds.txt").string()), std::string::npos) << err_;
 }
 
+TEST_F(HeadlessRun, APictureSmallerThanItsIndexLineIsNamed) {
+  write_file(tmp_ / "assets" / "sprites.txt", "pad 100 100 3 0 0\n");
+  EXPECT_EQ(run("", {"--frames", "1", "--screenshot", (tmp_ / "shot.png").string()}), 2);
+  EXPECT_NE(err_.find("pad.png is 100 x 100, too small for 3 frames"), std::string::npos) << err_;
+}
+
 TEST_F(HeadlessRun, AnUnwritableDataFolderWarnsOnceAndTheRunGoesOn) {
   write_file(tmp_ / "data", "a file where the folder should be");
   ASSERT_EQ(run("1 key_down 83\n2 key_up 83\n3 key_down 83\n", {"--frames", "5"}), 0) << err_;
