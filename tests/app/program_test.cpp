@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/game.h"
 #include "tests/app/test_assets.h"
 
 extern char** environ;
@@ -21,6 +22,9 @@ using test::lines_of;
 using test::read_file;
 using test::TempDir;
 using test::write_file;
+
+// The trace line of entering the screen the program starts on.
+std::string first_screen_line() { return std::string(R"({"frame":0,"event":"room","room":")") + kFirstScreen + "\"}"; }
 
 struct Result {
   int status = -1;
@@ -100,14 +104,15 @@ TEST_F(Program, RunsHeadlessOnAScriptAndWritesTheTrace) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto trace = lines_of(read_file(tmp_ / "t.jsonl"));
   ASSERT_GE(trace.size(), 2u);
-  EXPECT_EQ(trace.front(), R"({"frame":0,"event":"room","room":"room0"})");
+  EXPECT_EQ(trace.front(), first_screen_line());
   int dumps = 0;
   for (const auto& l : trace) {
     EXPECT_EQ(l.front(), '{');
     EXPECT_EQ(l.back(), '}');
     if (l.find(R"("event":"dump")") != std::string::npos) {
       ++dumps;
-      EXPECT_EQ(l.rfind(R"({"frame":3,"event":"dump","room":"room0","globals":{"nota":)", 0), 0u) << l;
+      const std::string dump = std::string(R"({"frame":3,"event":"dump","room":")") + kFirstScreen + R"(","globals":{"nota":)";
+      EXPECT_EQ(l.rfind(dump, 0), 0u) << l;
       EXPECT_NE(l.find(R"("instances":[)"), std::string::npos) << l;
     }
   }
@@ -216,7 +221,7 @@ TEST_F(Program, OpensAWindowRunsAndEndsWhenAskedTo) {
   EXPECT_EQ(wait_for(pid), 0) << read_file(err_file);
   const auto lines = lines_of(read_file(trace));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), R"({"frame":0,"event":"room","room":"room0"})");
+  EXPECT_EQ(lines.front(), first_screen_line());
 }
 
 }  // namespace
