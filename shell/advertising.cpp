@@ -14,7 +14,8 @@ namespace {
 // Size type 1 of the service's numbering of banner sizes.
 constexpr int kBannerSize = 1;
 
-// The unit identifiers are settings; the local service accepts any text.
+// The unit identifiers are settings ("ads.banner_unit", "ads.start_unit" in "dokun.ini"); the local
+// service accepts any text.
 std::string banner_unit(World& w) { return w.settings().config("ads.banner_unit", "dokun-banner"); }
 std::string start_unit(World& w) { return w.settings().config("ads.start_unit", "dokun-start"); }
 

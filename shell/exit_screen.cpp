@@ -62,7 +62,8 @@ void picture_by_language(World& w, Instance& self, const Item& item) {
   if (dil == 1) self.set_sprite(item.english);
 }
 
-// The controller's timeline: alarm k fires kTimeline[k] frames after the screen starts.
+// The controller's timeline: alarm k fires kTimeline[k] frames after the screen starts. Alarm 0 is
+// the title's own pop-in, which also brings the bird.
 constexpr int kTimeline[] = {10, 20, 30, 40, 50, 60, 70, 170};
 
 }  // namespace
