@@ -442,12 +442,14 @@ void World::touch_phase() {
       for (Instance* i : list) run(*i, &ObjectType::release_anywhere);
 }
 
+// One phase over the instances that exist when it begins, like the touch phase.
 void World::key_phase() {
   const auto& pressed = input_.pressed_codes();
   const auto& held = input_.held_codes();
+  const std::vector<Instance*> list = snapshot();
   auto dispatch = [&](const std::vector<int>& codes, std::map<int, Handler> ObjectType::*table) {
     if (codes.empty()) return;
-    for (Instance* i : snapshot())
+    for (Instance* i : list)
       for (int code : codes) {
         if (!i->alive || !i->active) break;
         const auto& m = i->type->*table;
@@ -458,7 +460,7 @@ void World::key_phase() {
   dispatch(pressed, &ObjectType::key_down);
   dispatch(held, &ObjectType::key_held);
   if (!input_.any_held())
-    for (Instance* i : snapshot()) run(*i, &ObjectType::no_key);
+    for (Instance* i : list) run(*i, &ObjectType::no_key);
 }
 
 void World::motion_phase() {

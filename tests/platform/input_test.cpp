@@ -298,6 +298,18 @@ TEST(Keys, KeyHandlersRunForCodesThatWentDownOrAreHeld) {
   r.down(0, 5, 5);
   r.frames(2);
   EXPECT_EQ(r.log, (Log{"S down@0", "S held@0", "S held@1", "96 down@2"}));
+
+  // An instance made by a key handler takes keys from the next frame.
+  r.log.clear();
+  t.key_down[96] = [](World& w, Instance& self) {
+    if (self.x == 500) w.create("t", 0, 0);
+  };
+  t.key_held[96] = r.note_at("96 held");
+  r.up(0);
+  r.frames(2);
+  r.down(1, 5, 5);
+  r.frames(2);
+  EXPECT_EQ(r.log, (Log{"96 held@4", "96 held@6", "96 held@7", "96 held@7"}));
 }
 
 // ---- the seeded random choice ----
