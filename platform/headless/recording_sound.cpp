@@ -37,7 +37,7 @@ void RecordingSoundBackend::end_frame() {
     if (!v.busy) continue;
     v.position += v.pitch / kFrameRate;
     if (v.loop) {
-      if (v.length > 0)
+      if (v.length > kEps)
         while (v.position >= v.length - kEps) v.position = std::max(0.0, v.position - v.length);
     } else if (v.position >= v.length - kEps) {
       v.busy = false;
