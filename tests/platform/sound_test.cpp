@@ -211,12 +211,12 @@ TEST(Sound, AVoiceFreedByASoundThatEndedIsTakenFirst) {
   Rig r(sound_options(2));
   SoundSystem& s = r.w().sound();
   const SoundHandle old = s.play("long", 1, true);
-  const SoundHandle brief = s.play("short", 10, false);
+  const SoundHandle quick = s.play("short", 10, false);
   r.frames(30);  // "short" is over
   const SoundHandle h = s.play("note_do", 1, false);
   EXPECT_TRUE(s.playing(h));
   EXPECT_TRUE(s.playing(old)) << "no voice was taken";
-  EXPECT_FALSE(s.playing(brief));
+  EXPECT_FALSE(s.playing(quick));
 }
 
 }  // namespace
