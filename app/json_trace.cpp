@@ -56,10 +56,16 @@ void JsonTrace::stop(long frame, const std::string& sound) {
 void JsonTrace::stop_all(long frame) { head(frame, "stop_all") << "}\n"; }
 
 void JsonTrace::pitch(long frame, SoundHandle handle, double pitch) {
+  auto [it, fresh] = instance_pitch_.try_emplace(handle, pitch);
+  if (!fresh && it->second == pitch) return;
+  it->second = pitch;
   head(frame, "pitch") << ",\"handle\":" << handle << ",\"pitch\":" << json_number(pitch) << "}\n";
 }
 
 void JsonTrace::asset_pitch(long frame, const std::string& sound, double pitch) {
+  auto [it, fresh] = asset_pitch_.try_emplace(sound, pitch);
+  if (!fresh && it->second == pitch) return;
+  it->second = pitch;
   head(frame, "asset_pitch") << ",\"sound\":" << json_string(sound) << ",\"pitch\":" << json_number(pitch) << "}\n";
 }
 

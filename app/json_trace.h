@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "platform/trace.h"
 
@@ -40,6 +41,9 @@ class JsonTrace : public TraceSink {
  private:
   std::ostream& head(long frame, const char* event);
   std::ostream& out_;
+  // Pitch lines are written only when a value changes: the last one written per instance and asset.
+  std::unordered_map<SoundHandle, double> instance_pitch_;
+  std::unordered_map<std::string, double> asset_pitch_;
 };
 
 }  // namespace dk::app
