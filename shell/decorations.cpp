@@ -21,9 +21,10 @@ constexpr int kLight = -5;
 
 const std::vector<double> kStandardAlphas{0.2, 0.4, 0.6, 0.8, 0.9, 1};
 
-// The text's path, laid from its own position: it comes in from the left and stops.
+// The text's path, laid from its own position: it drops 24 pixels into its resting place and
+// stops there, so it is placed where it shows, 24 pixels above where it rests.
 const char* const kTextPath = "yol_yazilar2";
-const std::vector<Point> kTextPathPoints{{0, 0}, {340, 0}};
+const std::vector<Point> kTextPathPoints{{0, 0}, {0, 24}};
 
 ObjectType& define_picture(World& w, const char* name, int depth, const char* sprite = nullptr) {
   ObjectType& t = w.define(name);

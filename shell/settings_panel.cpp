@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/ladder.h"
+#include "shell/links.h"
 #include "shell/settings_files.h"
 #include "shell/shell.h"
 
@@ -59,11 +60,6 @@ ObjectType& define_item(World& w, const Item& i, int depth) {
   return t;
 }
 
-// The maker's pages, the same addresses the link buttons of the top bar open.
-void open_page(World& w, const char* setting, const char* fallback) {
-  w.services().open_url(w.settings().config(setting, fallback));
-}
-
 }  // namespace
 
 void register_settings_panel(World& w) {
@@ -71,11 +67,12 @@ void register_settings_panel(World& w) {
 
   ObjectType& social = define_item(w, kSocial, kPanelDepth - 1);
   add_fade_in(social, kItemLadder, kLadderAlphas);
-  social.press = [](World& world, Instance&) { open_page(world, "links.social", "https://www.facebook.com/"); };
+  // The maker's pages: the same addresses that the top bar's link buttons open.
+  social.press = [](World& world, Instance&) { open_maker_page(world, MakerPage::Social); };
 
   ObjectType& web = define_item(w, kWeb, kPanelDepth - 1);
   add_fade_in(web, kItemLadder, kLadderAlphas);
-  web.press = [](World& world, Instance&) { open_page(world, "links.web", "https://www.example.com/"); };
+  web.press = [](World& world, Instance&) { open_maker_page(world, MakerPage::Web); };
 
   // Colour settings: the main page gives way to the colour page, over the same backdrop.
   ObjectType& colours = define_item(w, kColours, kPanelDepth - 1);

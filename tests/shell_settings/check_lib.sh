@@ -27,8 +27,9 @@ require_runner() {
   local probe="$out/probe"
   rm -rf "$probe"
   mkdir -p "$probe"
-  "$dokun" --headless --frames 1 --data-dir "$probe/data" --input "$here/probe.input" --trace "$probe/trace.jsonl" ||
+  "$dokun" --headless --frames 4 --data-dir "$probe/data" --input "$here/probe.input" --trace "$probe/trace.jsonl" ||
     skip "the program does not run headless yet"
+  grep '"event":"dump"' "$probe/trace.jsonl" | grep -q '"room":"room0"' || skip "the intro screen does not lead to room0 yet"
   local t
   for t in o_ayarlar o_mor_kapali o_tan_t_m o_bbb tus_kapa arkaplans tema_isim; do
     grep -q "\"type\":\"$t\"" "$probe/trace.jsonl" || skip "room0 holds no $t yet"

@@ -257,14 +257,15 @@ TEST(Decorations, KnobsTurnUnderTheFinger) {
 
 TEST(Decorations, TextComesInAlongItsPathAndStops) {
   ShellGame g;
-  g.screen({{"yazilar2", -300, 100}});
+  g.screen({{"yazilar2", 250, 326}});
   Instance& t = g.only("yazilar2");
-  g.frames(10);
-  EXPECT_NEAR(t.x, -250, 1e-9);
+  g.frames(2);
+  EXPECT_NEAR(t.y, 336, 1e-9);
   g.frames(100);
-  EXPECT_NEAR(t.x, 40, 1e-9);
-  EXPECT_EQ(t.y, 100);
+  EXPECT_NEAR(t.y, 350, 1e-9);
+  EXPECT_EQ(t.x, 250);
   EXPECT_EQ(t.alpha, 1);
+  EXPECT_EQ(t.path, nullptr);
 }
 
 TEST(Decorations, HiddenForTwoHundredFramesFromTheLastPress) {

@@ -18,7 +18,7 @@ for n in 0 1 2 3 4 5 6 7; do
   mkdir -p "$data"
   printf '[Score]\nScore2=%s\n' "$n" >"$data/Settings.ini"
   printf '[Score]\nScore2=1\n' >"$data/Settingsx.ini"
-  "$dokun" --headless --frames 60 --data-dir "$data" --screenshot "$out/room0_theme_$n.png"
+  "$dokun" --headless --frames 60 --data-dir "$data" --input "$here/to_room0.input" --screenshot "$out/room0_theme_$n.png"
   [ -s "$out/room0_theme_$n.png" ] || fail "no screenshot for theme $n"
 done
 distinct=$(for n in 0 1 2 3 4 5 6 7; do cksum <"$out/room0_theme_$n.png"; done | sort -u | wc -l)

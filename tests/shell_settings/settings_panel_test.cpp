@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "shell/links.h"
 #include "tests/shell_settings/shell_fixture.h"
 
 namespace dk::test {
@@ -182,8 +183,9 @@ TEST(SettingsPanel, LinksOpenTheMakersPages) {
     g.tap("o_web");
     const auto urls = g.trace().of("open_url");
     ASSERT_EQ(urls.size(), 2u);
-    EXPECT_EQ(urls[0].name, "https://www.facebook.com/");
-    EXPECT_EQ(urls[1].name, "https://www.example.com/");
+    // The same addresses as the top bar's link buttons.
+    EXPECT_EQ(urls[0].name, maker_page_address(g.w().settings(), MakerPage::Social));
+    EXPECT_EQ(urls[1].name, maker_page_address(g.w().settings(), MakerPage::Web));
     EXPECT_EQ(open_items(g), kMainState);
   }
   {
