@@ -112,15 +112,12 @@ void register_decorations(World& w) {
   // ---- sparkles ----
   // The pair o_pirilti_1 / o_pirilti_2 runs once: after 85 frames the sparkle becomes o_pirilti_2,
   // 45 frames later o_pirilti_1 again without its creation, and then stays so, rising at 0.4.
-  // The change runs in the last alarm number: alarms that o_pirilti_2 arms there lie below it,
-  // so the alarm phase of this frame does not count them down already.
-  constexpr int kPairAlarm = kAlarmCount - 1;
   ObjectType& p1 = define_picture(w, "o_pirilti_1", kBehind);
   p1.create = [](World& world, Instance& self) {
     world.move_grid(self, kUp, 0.3, false);
-    self.set_alarm(kPairAlarm, 85);
+    self.set_alarm(0, 85);
   };
-  p1.alarm[kPairAlarm] = [](World& world, Instance& self) { world.change(self, "o_pirilti_2", true); };
+  p1.alarm[0] = [](World& world, Instance& self) { world.change(self, "o_pirilti_2", true); };
   p1.outside = [](World&, Instance& self) { back_to_start(self); };
 
   ObjectType& p2 = define_picture(w, "o_pirilti_2", kBehind);
