@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,6 @@ ObjectType& define_picture(World& w, const char* name, int depth, const char* sp
 void back_to_start(Instance& self) {
   self.x = self.xstart;
   self.y = self.ystart;
-}
-
-double direction_to(double x, double y, double tx, double ty) {
-  double d = std::atan2(-(ty - y), tx - x) * 180.0 / std::numbers::pi;
-  if (d < 0) d += 360;
-  return d;
 }
 
 // One step of a sparkle's ladder: at `frames` (one value, or one of two drawn at creation) the

@@ -1,6 +1,5 @@
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "common/globals.h"
 #include "shell/shell.h"
@@ -62,13 +61,6 @@ const ThemeRow* current_row(World& w) {
 void apply_picture(World& w, Instance& self, Skin skin) {
   const ThemeRow* row = current_row(w);
   if (row && row->picture[skin]) self.set_sprite(row->picture[skin]);
-}
-
-// Direction from a point to another, in degrees: 0 right, growing counterclockwise, y pointing down.
-double direction_to(double x, double y, double tx, double ty) {
-  double d = std::atan2(-(ty - y), tx - x) * 180.0 / std::numbers::pi;
-  if (d < 0) d += 360;
-  return d;
 }
 
 }  // namespace
