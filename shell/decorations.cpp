@@ -20,10 +20,8 @@ constexpr int kLight = -5;
 
 const std::vector<double> kStandardAlphas{0.2, 0.4, 0.6, 0.8, 0.9, 1};
 
-// The text's path, laid from its own position: it drops 24 pixels into its resting place and
-// stops there, so it is placed where it shows, 24 pixels above where it rests.
+// The text's way in, a path of the asset catalogue laid from its own position.
 const char* const kTextPath = "yol_yazilar2";
-const std::vector<Point> kTextPathPoints{{0, 0}, {0, 24}};
 
 ObjectType& define_picture(World& w, const char* name, int depth, const char* sprite = nullptr) {
   ObjectType& t = w.define(name);
@@ -160,10 +158,10 @@ void register_decorations(World& w) {
   define_picture(w, "object30", kBehind).hold = [](World&, Instance& self) { self.angle -= 5; };
 
   // ---- others ----
-  if (!w.paths().find(kTextPath)) w.paths().add(kTextPath, kTextPathPoints);
+  // It stands still where the catalogue has no such path.
   define_picture(w, "yazilar2", kLight).create = [](World& world, Instance& self) {
     self.alpha = 1;
-    world.path_start(self, kTextPath, 5, PathEnd::Stop, true);
+    if (world.paths().find(kTextPath)) world.path_start(self, kTextPath, 5, PathEnd::Stop, true);
   };
 
   // Hides for 200 frames from the last press on it.

@@ -30,9 +30,8 @@ constexpr int kTipStopFrames = 7;
 constexpr int kTipLeaveFrames = 100;
 const char* const kTipExitSpeed = "tip_exit_speed";  // instance variable: speed of the slide out
 
-// The hand hint's path, laid from its own position: a slow swipe along the keys and back.
-const char* const kHandPath = "yol_o_tker_eli";
-const std::vector<Point> kHandPathPoints{{0, 0}, {60, 0}};
+// The hand hint's path in the asset catalogue, laid from its own position.
+const char* const kHandPath = "yol_el";
 
 bool hidden(World& w) { return globals(w).yok == 1; }
 
@@ -157,10 +156,10 @@ void register_tutorial(World& w) {
   finger.step = [](World&, Instance& self) { self.image_speed = 0.05; };
   finger.alarm[0] = [](World& world, Instance& self) { world.destroy(self); };
 
-  // The hand hint moves back and forth along its path for as long as the screen lasts.
-  if (!w.paths().find(kHandPath)) w.paths().add(kHandPath, kHandPathPoints);
+  // The hand hint moves back and forth along its path for as long as the screen lasts (it stands
+  // still where the catalogue has no such path).
   define_picture(w, "o_tker_eli", "o_tker_eli", kTipDepth).create = [](World& world, Instance& self) {
-    world.path_start(self, kHandPath, 1, PathEnd::Reverse, true);
+    if (world.paths().find(kHandPath)) world.path_start(self, kHandPath, 1, PathEnd::Reverse, true);
   };
 
   // Lights the sharp light and the note picture once, then becomes its follow-up, which has no

@@ -259,13 +259,22 @@ TEST(Decorations, TextComesInAlongItsPathAndStops) {
   ShellGame g;
   g.screen({{"yazilar2", 250, 326}});
   Instance& t = g.only("yazilar2");
-  g.frames(2);
-  EXPECT_NEAR(t.y, 336, 1e-9);
-  g.frames(100);
-  EXPECT_NEAR(t.y, 350, 1e-9);
-  EXPECT_EQ(t.x, 250);
+  const Path& path = *g.w().paths().find("yol_yazilar2");
+  const Point end = path.points().back();
+  g.frames(1);
+  EXPECT_NEAR(std::hypot(t.x - 250, t.y - 326), 5, 1e-9) << "5 pixels a frame";
+  g.frames(static_cast<int>(std::ceil(path.length() / 5)) + 10);
+  EXPECT_NEAR(t.x, 250 + end.x, 1e-9);
+  EXPECT_NEAR(t.y, 326 + end.y, 1e-9);
+  EXPECT_EQ(t.path, nullptr) << "stopped at the path's end";
   EXPECT_EQ(t.alpha, 1);
-  EXPECT_EQ(t.path, nullptr);
+}
+
+// The catalogue, once it has entries, holds the paths the shell's objects follow.
+TEST(Decorations, CatalogueHoldsTheShellsPaths) {
+  Game plain(ShellGame::quiet());
+  if (plain.w().sprites().size() == 0) GTEST_SKIP() << "the asset catalogue is empty";
+  for (const char* name : {"yol_el", "yol_yazilar2"}) EXPECT_NE(plain.w().paths().find(name), nullptr) << name;
 }
 
 TEST(Decorations, HiddenForTwoHundredFramesFromTheLastPress) {

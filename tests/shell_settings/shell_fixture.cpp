@@ -79,7 +79,13 @@ GameOptions ShellGame::quiet(std::filesystem::path data_dir) {
   return o;
 }
 
-ShellGame::ShellGame(GameOptions options) : Game(std::move(options)) { add_plan_sizes(w()); }
+ShellGame::ShellGame(GameOptions options) : Game(std::move(options)) {
+  add_plan_sizes(w());
+  // The paths the shell's objects follow, where the catalogue does not hold them yet; the tests
+  // read their shape from the path table.
+  if (!w().paths().find("yol_el")) w().paths().add("yol_el", {{0, 0}, {30, -8}, {60, 0}});
+  if (!w().paths().find("yol_yazilar2")) w().paths().add("yol_yazilar2", {{0, 0}, {0, -300}});
+}
 
 void ShellGame::screen(const std::vector<Place>& places, const std::string& name) {
   Room room;

@@ -1,5 +1,5 @@
 // Shared set-up of the shell's scenario tests: the game on the headless platform, the picture
-// sizes of the screen plan (for pictures the catalogue does not hold yet), small screens built
+// sizes of the screen plan and the paths (where the catalogue does not hold them yet), small screens built
 // from a list of placements, and file helpers for the data folder.
 #pragma once
 

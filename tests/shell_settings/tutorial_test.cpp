@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "tests/shell_settings/shell_fixture.h"
@@ -321,20 +322,24 @@ TEST(Hints, HandMovesBackAndForthForGood) {
   ShellGame g;
   g.screen({{"o_tker_eli", 300, 200}});
   Instance& h = g.only("o_tker_eli");
-  double lo = h.x, hi = h.x;
-  std::vector<double> xs;
-  for (int f = 0; f < 400; ++f) {
+  const Path& path = *g.w().paths().find("yol_el");
+  const Point end = path.points().back();
+  const int one_way = static_cast<int>(std::ceil(path.length()));
+  // Along the path laid from where it stands, at 1 pixel a frame, to its end and back, again and again.
+  bool reached_end = false;
+  int returns = 0;
+  double last_distance = 0;
+  for (int f = 1; f <= 5 * one_way; ++f) {
+    const double px = h.x, py = h.y;
     g.frames(1);
-    lo = std::min(lo, h.x);
-    hi = std::max(hi, h.x);
-    xs.push_back(h.x);
-    EXPECT_EQ(h.y, 200);
+    EXPECT_LE(std::hypot(h.x - px, h.y - py), 1 + 1e-9) << f;
+    const double d = std::hypot(h.x - 300, h.y - 200);
+    reached_end = reached_end || std::hypot(h.x - (300 + end.x), h.y - (200 + end.y)) < 1;
+    if (d < 1 && last_distance >= 1) ++returns;
+    last_distance = d;
   }
-  EXPECT_NEAR(lo, 300, 1e-6);
-  EXPECT_NEAR(hi, 360, 1e-6);
-  EXPECT_NEAR(xs[59], 360, 1e-6);
-  EXPECT_NEAR(xs[119], 300, 1e-6);
-  EXPECT_NEAR(xs[399] - xs[398], xs[279] - xs[278], 1e-6);  // still moving
+  EXPECT_TRUE(reached_end);
+  EXPECT_GE(returns, 2) << "comes back to where it stands";
 }
 
 TEST(Hints, SharpKeyLightsOnce) {
