@@ -105,10 +105,13 @@ void register_theme_skins(World& w) {
   lamp.depth = -10;
   lamp.step = [](World& world, Instance& self) { self.set_sprite(globals(world).renk == 2 ? "lamba" : "kenar"); };
 
-  // The sound-bank plate: the sound-bank buttons set its picture, the theme its tint.
-  w.define("o_a_bank").step = [](World& world, Instance& self) {
-    if (const ThemeRow* row = current_row(world)) self.blend = row->tint;
-  };
+  // The sound-bank plate: the sound-bank buttons set its picture, the theme its tint. The plate
+  // belongs to the sound banks; where they give it no step of its own, this one tints it.
+  ObjectType& plate = w.define("o_a_bank");
+  if (!plate.step)
+    plate.step = [](World& world, Instance& self) {
+      if (const ThemeRow* row = current_row(world)) self.blend = row->tint;
+    };
 }
 
 }  // namespace dk
