@@ -45,6 +45,7 @@ ObjectType& define_picture(World& w, const char* name, const char* sprite, int d
 // A tip panel slides in from its place, rests from frame 7 to frame 100, slides out to the left
 // and, once wholly outside, comes back at its place as a tip drawn from the tip list. The tips
 // behave the same way, so the tips follow one another, each resting long enough to be read.
+// A panel's place must overlap the screen: one placed wholly outside would turn at once.
 void define_tip_behaviour(ObjectType& t, double exit_speed) {
   t.create = [exit_speed](World& w, Instance& self) {
     // A panel keeps its own exit speed through the tips it turns into.
