@@ -137,6 +137,25 @@ TEST(SettingsFiles, SavelikSavesTheFlagAsItStandsOnce) {
   }
 }
 
+// Both files use the same section and key; each save writes its own file only.
+TEST(SettingsFiles, EachSaveLeavesTheOtherFileAsItWas) {
+  const std::string theme = "; chosen by hand\n[Score]\nScore2=3\n";
+  const std::string flag = "[Score]\nScore2=0\n";
+  ShellGame g;
+  g.write("Settings.ini", theme);
+  g.write("Settingsx.ini", flag);
+  g.screen({{"arkaplans", 0, 0}, {"goster_ayar", 0, 0}, {"o_kelsu_logo", 700, 4}, {"savelik", 100, 100, "tus_kapa"}});
+  g.g().renk = 6;
+  g.tap("o_kelsu_logo");
+  EXPECT_EQ(stored(g.data_dir(), "Settings.ini"), 6);
+  EXPECT_EQ(g.read("Settingsx.ini"), flag);
+  const auto theme_after = g.read("Settings.ini");
+  g.g().yok = 1;
+  g.tap("savelik");
+  EXPECT_EQ(stored(g.data_dir(), "Settingsx.ini"), 1);
+  EXPECT_EQ(g.read("Settings.ini"), theme_after);
+}
+
 // A folder that cannot even be made: every save fails, the values stay in memory, and nothing
 // stops or breaks.
 TEST(SettingsFiles, UnwritableFolderKeepsValuesInMemory) {
