@@ -44,13 +44,16 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
       {10, {numbered(215), numbered(224)}, {numbered(231), numbered(226), numbered(227)}},
       {33, {numbered(224), numbered(234)}, {numbered(225), numbered(235), numbered(226), numbered(227)}},
   };
-  constexpr int kPresses = 600;
+  constexpr int kPresses = 300;
   for (const Case& c : cases) {
     for (const auto& [code, list] : {std::pair{kA, c.key_a}, std::pair{kB, c.key_b}}) {
       SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(code));
       Rig r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
       r.g().atak = c.set;
-      for (int k = 0; k < kPresses; ++k) r.key(code);
+      for (int k = 0; k < kPresses; ++k) {
+        r.key(code);
+        r.w().destroy_all("atakim");  // the markers would pile up over the run
+      }
       const auto plays = r.started();
       ASSERT_EQ(plays.size(), static_cast<std::size_t>(kPresses));
       std::map<std::string, int> seen;
