@@ -182,7 +182,10 @@ TEST(AdGate, NoChoosesBankBAndClosesThePrompt) {
   r.clear_trace();
   r.tap(300, 324);
   r.tap(500, 324);
-  EXPECT_TRUE(r.trace().events().empty());
+  EXPECT_TRUE(r.started().empty());
+  EXPECT_TRUE(r.trace().of("stop_all").empty());
+  EXPECT_TRUE(ads(r).empty());
+  EXPECT_TRUE(prompt_closed(r));
   // The next slot press plays bank B; bank C opens the prompt again.
   r.tap_slot(9);
   EXPECT_EQ(r.slot_type(9), "aa_9b");

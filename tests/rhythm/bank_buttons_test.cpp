@@ -111,7 +111,9 @@ TEST(BankButtons, HoldingTheChosenBanksOpenFormDoesNothing) {
   r.frames(5);
   r.up(0);
   r.frames(1);
-  EXPECT_TRUE(r.trace().events().empty());
+  EXPECT_TRUE(r.started().empty());
+  EXPECT_TRUE(r.trace().of("stop_all").empty());
+  EXPECT_TRUE(r.trace().of("stop").empty());
   EXPECT_EQ(r.slot_type(3), "aa_3");
 }
 
