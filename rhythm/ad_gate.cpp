@@ -1,6 +1,5 @@
 // The advertisement gate of rhythm bank C: the flag's writer `reklamkold`, the prompt (backdrop,
-// Yes and No, each in a closed and an open form), the notice `acildilar` and the message of the
-// screen `bahln`.
+// Yes and No, each in a closed and an open form) and the notice `acildilar`.
 //
 // While the gate is locked, choosing bank C opens the prompt; Yes opens the gate when the device
 // is online (offline it leads to `bahln`), No gives bank C up for bank B. The gate is never saved.
@@ -105,10 +104,6 @@ void register_ad_gate(World& w) {
   add_fade_in(notice, kFadeFrames, kFadeAlphas);
   notice.alarm[6] = [](World& w, Instance& self) { w.move_grid(self, "000001000", 20, true); };
   notice.leave = [](World& w, Instance& self) { w.destroy(self); };
-
-  // The screen `bahln`: no connection; a press on the message goes back to the keyboard.
-  ObjectType& message = define_look(w, "baglanti_yok", "baglanti_yok");
-  message.press = [](World& w, Instance&) { w.goto_room("room0"); };
 }
 
 }  // namespace dk::rhythm

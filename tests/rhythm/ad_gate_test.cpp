@@ -193,16 +193,5 @@ TEST(AdGate, NoChoosesBankBAndClosesThePrompt) {
   EXPECT_TRUE(prompt_open(r));
 }
 
-TEST(AdGate, TheNoConnectionMessageLeadsBackToTheKeyboard) {
-  Rig r;
-  r.w().add_room({"baglanti_deneme", {{"baglanti_yok", 120, 160}}, nullptr});
-  r.w().start("baglanti_deneme");
-  r.clear_trace();
-  r.tap("baglanti_yok");
-  const auto rooms = r.trace().of("room");
-  ASSERT_EQ(rooms.size(), 1u);
-  EXPECT_EQ(rooms[0].name, "room0");
-}
-
 }  // namespace
 }  // namespace dk::test

@@ -13,8 +13,8 @@ using rhythm::idle_name;
 const char* const kTempoButtons[] = {"aa6",       "aa5", "ddoksans", "aa4", "yuzonn", "aa7duz", "aa1",
                                      "yuzoyusss", "aa2", "yyuzotuz", "aa3", "ab3",    "ab4"};
 
-// Picture sizes of the screen plan, for runs before the picture catalogue has entries (hit areas
-// and collisions come from them).
+}  // namespace
+
 void add_plan_sprites(World& w) {
   SpriteTable& s = w.sprites();
   auto add = [&](std::initializer_list<const char*> names, int width, int height, int frames = 1) {
@@ -42,14 +42,13 @@ void add_plan_sprites(World& w) {
   add({"atakim"}, 8, 8);
   add({"arka_rek_acik", "acildilar"}, 400, 240);
   add({"yes_rek_acik", "no_rek_acik"}, 120, 48);
-  add({"baglanti_yok"}, 560, 160);
   add({"kenar_yatay"}, 800, 4);
   add({"kenar_dikey"}, 4, 480);
   w.paths().add("start_efeki_yolu", {{0, 0}, {0, 30}});
 }
 
-Room rhythm_screen(bool panel) {
-  Room r{"ritim_deneme", {}, nullptr};
+Room rhythm_screen(const std::string& name, bool panel) {
+  Room r{name, {}, nullptr};
   auto& p = r.placements;
   auto at = [&](const std::string& type, double x, double y, Handler code = {}) { p.emplace_back(type, x, y, code); };
   // The gate, the accent player and the tempo's writers first.
@@ -99,6 +98,8 @@ Room rhythm_screen(bool panel) {
   return r;
 }
 
+namespace {
+
 GameOptions game_options(const RigOptions& o) {
   GameOptions g;
   g.screen = "bahln";
@@ -111,7 +112,7 @@ GameOptions game_options(const RigOptions& o) {
 
 Rig::Rig(RigOptions options) : Game(game_options(options)) {
   if (w().sprites().size() == 0) add_plan_sprites(w());
-  w().add_room(rhythm_screen(options.panel));
+  w().add_room(rhythm_screen("ritim_deneme", options.panel));
   w().start("ritim_deneme");
   for (int n = 1; n <= rhythm::kSlots; ++n) slots_.push_back(w().first(idle_name(n))->id);
   clear_trace();
