@@ -78,8 +78,9 @@ void register_bank_buttons(World& w) {
 
   ObjectType& light = define_look(w, "ritimisik", "ritimisik", kDepthLight);
   add_fade_in(light, {2, 4, 6, 8, 10, 12}, {0.2, 0.4, 0.6, 0.8, 0.9, 1});
-  // The letter display starts on bank A's letter, the bank the screen starts with.
-  ObjectType& letter = define_look(w, "bankalar", "Ba");
+  // Before the first bank press the letter display shows its own picture, bank A's letter, the
+  // bank the screen starts with.
+  ObjectType& letter = define_look(w, "bankalar", "bankalar");
   add_fade_in(letter, {30, 32, 34, 36, 38, 40}, {0.2, 0.4, 0.6, 0.8, 0.9, 1});
 
   // Held, an info button puts its description on the bank display; it stays after the release.

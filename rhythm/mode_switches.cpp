@@ -91,11 +91,10 @@ void register_mode_switches(World& w) {
   // first-use tutorial, which gives it its handler.
   for (const BankButton& b : bank_buttons()) define_look(w, b.place, b.place);
 
-  // In the five-bank mode the first indicator is the lit one; the variation mode lights the second.
-  ObjectType& ak1 = define_look(w, "o_ak1", "isaxc");
+  ObjectType& ak1 = define_look(w, "o_ak1", "o_ak1");
   ak1.create = [](World&, Instance& self) { self.image_speed = 0.1; };
-  define_look(w, "o_ak2", "iskxc");
-  define_look(w, "o_ak3", "iskxc");
+  define_look(w, "o_ak2", "o_ak2");
+  define_look(w, "o_ak3", "o_ak3");
 }
 
 }  // namespace dk::rhythm

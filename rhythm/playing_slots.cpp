@@ -162,9 +162,9 @@ void register_playing_slots(World& w) {
   }
 
   // Displays without handlers of their own: they show what the rhythm controls set on them.
-  define_look(w, "o_ekran_ritims", "ekran_ritims");
+  define_look(w, "o_ekran_ritims", "o_ekran_ritims");
   define_look(w, "o_ritt", "o_ritt");
-  define_look(w, "banka_ekrani", "kenar");
+  define_look(w, "banka_ekrani", "banka_ekrani");
 
   // The selection light stands on the slot started last. It answers alarms 6 to 9, which the stop
   // button arms, with the fade-out of the system's other lights, so a stop clears it.

@@ -11,7 +11,7 @@ namespace dk::rhythm {
 namespace {
 
 // The lamp swings along this path, laid on its starting place, back and forth without end.
-constexpr const char* kLampPath = "start_efeki_yolu";
+constexpr const char* kLampPath = "yol_lamba";
 
 void press(World& w, Instance& self) {
   globals(w).varvar = 199;  // selects no family: the variation buttons start nothing

@@ -131,7 +131,7 @@ void register_tempo(World& w) {
 
   // The display fades in from frame 30 to 40 after its creation; it shows steps -3 to 3 and keeps
   // whatever picture a writer gave it for any other step.
-  ObjectType& display = define_look(w, "o_yuz20", "yuz20");
+  ObjectType& display = define_look(w, "o_yuz20", "o_yuz20");
   display.step = [](World& w, Instance& self) {
     if (auto p = tempo_picture(globals(w).drv)) self.set_sprite(*p);
   };

@@ -22,7 +22,7 @@ TEST(BankButtons, TheScreenStartsWithBankAChosenAndLit) {
   expect_chosen(r, 1);
   ASSERT_EQ(r.count("ritimisik"), 1);
   EXPECT_EQ(r.one("ritimisik").x, r.one("bankA_acik").x);
-  EXPECT_EQ(r.one("bankalar").sprite, "Ba");
+  EXPECT_EQ(r.one("bankalar").sprite, "bankalar");  // its own picture, bank A's letter
 }
 
 TEST(BankButtons, ChoosingABankMakesItTheOnlyOpenOneWithItsLetterAndLight) {
@@ -131,7 +131,7 @@ TEST(BankButtons, InfoButtonsFillTheBankDisplayUntilSomethingEmptiesIt) {
   }
   Rig r;
   r.tap("b_a");  // no handler
-  EXPECT_EQ(r.one("banka_ekrani").sprite, "kenar");
+  EXPECT_EQ(r.one("banka_ekrani").sprite, "banka_ekrani");
 }
 
 TEST(BankButtons, TheLetterDisplayFadesInFromFrameThirty) {

@@ -33,6 +33,10 @@ void add_plan_sprites(World& w) {
   for (int n = 1; n <= rhythm::kSlots; ++n) s.add(rhythm::slot_label(n), {40, 40, 1, 0, 0});
   add({"o_ritt", "varvar1", "varvaracik", "o_varvar1"}, 40, 40, 6);
   add({"start_efeki"}, 16, 16);
+  add({"o_yuz20", "bankalar"}, 40, 40);
+  add({"o_ak1", "o_ak2", "o_ak3"}, 12, 12);
+  add({"o_ekran_ritims"}, 128, 40);
+  add({"banka_ekrani"}, 128, 56);
   add({"ekran_ritims", "ek_1", "ek2", "dorttt", "darvaht", "slowwa", "ctll", "anks", "hll", "tuu", "arabb", "rmn",
        "trrr", "kard", "sira"},
       128, 40);
@@ -44,7 +48,7 @@ void add_plan_sprites(World& w) {
   add({"yes_rek_acik", "no_rek_acik"}, 120, 48);
   add({"kenar_yatay"}, 800, 4);
   add({"kenar_dikey"}, 4, 480);
-  w.paths().add("start_efeki_yolu", {{0, 0}, {0, 30}});
+  w.paths().add("yol_lamba", {{0, 0}, {15, 4}, {30, 0}});
 }
 
 Room rhythm_screen(const std::string& name, bool panel) {

@@ -106,17 +106,18 @@ TEST(StopButton, ItsCreationLightsTheOpenBankA) {
 TEST(RhythmLamp, SwingsAlongItsPathBackAndForth) {
   Rig r;
   Instance& lamp = r.one("start_efeki");
-  const Path* path = r.w().paths().find("start_efeki_yolu");
+  const Path* path = r.w().paths().find("yol_lamba");
   ASSERT_NE(path, nullptr);
   ASSERT_GT(path->length(), 0);
   const Point first = path->at(0), last = path->at(1);
   const int one_way = static_cast<int>(std::lround(path->length() / 0.5));
+  // Within one frame's step of its ends.
   r.frames(one_way);
-  EXPECT_NEAR(lamp.x, lamp.xstart + last.x - first.x, 0.01);
-  EXPECT_NEAR(lamp.y, lamp.ystart + last.y - first.y, 0.01);
+  EXPECT_NEAR(lamp.x, lamp.xstart + last.x - first.x, 0.5);
+  EXPECT_NEAR(lamp.y, lamp.ystart + last.y - first.y, 0.5);
   r.frames(one_way);
-  EXPECT_NEAR(lamp.x, lamp.xstart, 0.01);
-  EXPECT_NEAR(lamp.y, lamp.ystart, 0.01);
+  EXPECT_NEAR(lamp.x, lamp.xstart, 0.5);
+  EXPECT_NEAR(lamp.y, lamp.ystart, 0.5);
   r.frames(one_way / 2);
   EXPECT_NE(lamp.path, nullptr);  // still swinging
   // Its tint: red after a start, white after a stop.
