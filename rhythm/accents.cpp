@@ -78,7 +78,8 @@ void flash(World& w, const Instance& self) {
 
 }  // namespace
 
-std::string numbered_sound(int number) { return "atak_" + std::to_string(number); }
+// The sound list names its numbered accents `vurgu_N`, N being the number.
+std::string numbered_sound(int number) { return "vurgu_" + std::to_string(number); }
 
 void register_accents(World& w) {
   ObjectType& player = w.define("ataklar_cal");
