@@ -18,7 +18,8 @@ const char* const kDisplay[] = {"seksen", "doksan", "yuz10", "yuz20", "yuz30", "
 
 // The tempo selector: a knob the player drags along the row of tempo step buttons.
 constexpr const char* kSelector = "tempo_secici";
-// The edge object: faint lines along the screen's edges.
+// The edge object: faint lines along the screen's edges. They overlap none of the tempo step
+// buttons, so the lowest step comes only from holding `aa6`.
 constexpr const char* kEdge = "kenar_cizgisi";
 
 struct TempoButton {
