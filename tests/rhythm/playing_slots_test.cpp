@@ -62,6 +62,10 @@ TEST(PlayingSlots, EachOfTheSixtyLoopsItsRecordingAsTheOnlyPlayingSlot) {
       ASSERT_EQ(r.count("sayi_isik"), 1);
       EXPECT_EQ(r.one("sayi_isik").x, r.slot(slot).x);
       EXPECT_EQ(r.one("sayi_isik").y, r.slot(slot).y);
+      if (bank == 6) {  // the variation bank also selects the family and lights button 2
+        EXPECT_EQ(r.g().varvar, slot - 1);
+        EXPECT_EQ(r.one("o_varvar2_acik").sprite, "varvaracik");
+      }
     }
   }
 }
