@@ -32,7 +32,7 @@ enum class Kind : std::uint8_t {
   Sparkle,     // small four-pointed star of light
   Line,        // faint groove line
   NoteNames,   // the twelve note names, each over its note key
-  Panel,       // large panel: title `text`, body lines `sub`
+  Panel,       // large panel: title `text`, body lines `sub`; variant 1 lines aligned left
   Led,         // tiny indicator light; c1 colour, variant 1 lit
   Shine,       // glass highlight streak; variant 2 a streak of light in c1
   Glass,       // old, scratched glass pane
@@ -52,7 +52,7 @@ enum class Material : std::uint8_t {
 // Small pictograms on buttons.
 enum class Icon : std::uint8_t {
   None, Power, Exit, Play, Stop, Back, Gear, Globe, Social, Close, Plus, Minus, Up, Down, Level,
-  Hand, Finger, Repeat, Share, Signal, ToggleOff, ToggleOn, Download, Info, Lock, Check, Star,
+  Hand, Finger, Repeat, Share, Signal, ToggleOff, ToggleOn, Download, Info, Lock, Check, Star, Sharp,
 };
 
 // How the frames of a picture differ from each other.

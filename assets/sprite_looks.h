@@ -31,6 +31,10 @@ inline Look with_anim(Look l, Anim a) {
   l.anim = a;
   return l;
 }
+inline Look with_variant(Look l, int v) {
+  l.variant = v;
+  return l;
+}
 inline Look with_alpha(Look l, double a) {
   l.alpha = a;
   return l;

@@ -91,7 +91,7 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"tan1", 200, 56, 1, 0, 0, callout("Dokun ve başla", kPointNone)},
       {"o_tan2", 200, 56, 1, 0, 0, callout("Ritim varyasyonları için\nVAR düğmesine dokun", kPointUp)},
       {"o_tan3", 350, 125, 1, 0, 0, callout("Varyasyon modu açık.\nŞimdi ritim bankası A'ya dokun", kPointBottomRight)},
-      {"o_tan4", 125, 56, 1, 0, 0, callout("Bir ritim başlat,\nsonra buraya dokun", kPointTopRight)},
+      {"o_tan4", 125, 56, 1, 0, 0, callout("Ritmi başlat,\nsonra dokun", kPointTopRight)},
       {"o_tan5", 200, 56, 1, 0, 0, callout("Üçüncü varyasyon\ndüğmesine dokun", kPointLeft)},
       {"o_tan6", 200, 56, 1, 0, 0, callout("Harika! Bitirmek için\nsoldaki alana dokun", kPointLeft)},
       {"o_tekrarla", 120, 40, 1, 0, 0, pad(0x1f6fa0, kWhite, "Tekrarla", Icon::Repeat)},
@@ -110,8 +110,8 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       // Finger and hand hints, the two touch areas and what they show.
       {"barmakla", 40, 40, 2, 0, 0, with_anim(button(kGraphite, Icon::Finger, kIvory), Anim::Ripple)},
       {"o_tker_eli", 40, 40, 1, 0, 0, button(kGraphite, Icon::Hand, kIvory)},
-      {"tus_aca", 40, 40, 1, 0, 0, button_text(kGraphite, "♯", kGold)},
-      {"tus_aca_acik", 40, 40, 1, 0, 0, button_text(0xb8862a, "♯", kWhite)},
+      {"tus_aca", 40, 40, 1, 0, 0, button(kGraphite, Icon::Sharp, kGold)},
+      {"tus_aca_acik", 40, 40, 1, 0, 0, button(0xb8862a, Icon::Sharp, kWhite)},
       {"tus_kapa", 40, 40, 1, 0, 0, with_alpha(button(kGraphite, Icon::None), 0.25)},
       {"tus_kapa_isik", 40, 40, 1, 0, 0, glow(kGold, 1)},
       {"o_notal", 100, 24, 1, 0, 0, plate(Material::Stage, "♯ Diyez", kGold)},
@@ -122,7 +122,7 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"o_ef3", 24, 24, 1, 0, 0, {.kind = Kind::Label, .c1 = kCyan, .text = "♫", .variant = 2}},
       {"o_efekt1", 40, 24, 1, 0, 0, {.kind = Kind::Shine, .c1 = kCyan, .variant = 2}},
       {"buu", 24, 24, 1, 0, 0, glow(0x9fe8ff, 1)},
-      {"o_cd", 32, 32, 4, 16, 16, of_kind(Kind::Disc)},
+      {"o_cd", 32, 32, 4, 0, 0, of_kind(Kind::Disc)},
       {"o_ekran2", 150, 48, 1, 0, 0, {.kind = Kind::Glow, .c1 = kCyan, .variant = 2}},
       {"o_ekran_isik", 150, 48, 1, 0, 0, {.kind = Kind::Glow, .c1 = 0x9ff0ff, .variant = 2}},
       {"o_pirilti_1", 12, 12, 1, 0, 0, sparkle(kWhite)},
@@ -141,14 +141,14 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"o_welco", 300, 60, 4, 0, 0, with_anim({.kind = Kind::Label, .c1 = kGold, .text = "Hoş geldiniz", .variant = 3}, Anim::Sweep)},
       {"o_devam_tr", 300, 40, 1, 0, 0, plate(Material::Stage, "Devam etmek için dokun", kIvory)},
       {"o_tanits", 600, 360, 1, 0, 0,
-       panel("Dokun'a hoş geldin",
+       with_variant(panel("Dokun'a hoş geldin",
              "Alttaki on iki tuşa dokunarak çal.\n"
              "Soldaki küçük tuşlar son notayı %1–3 büker.\n"
              "Elli çalgı beş ses bankasında: A, B, C, D, E.\n"
              "Ritim yuvaları ritmi çalar, tempo tuşları hızını değiştirir.\n"
              "Varyasyon modunda üç varyasyon düğmesi var.\n"
-             "Renk temasını ayarlar panelinden seç.")},
-      {"o_gerisa", 44, 44, 1, 0, 0, button(kGraphite, Icon::Info, kCyan, "i")},
+             "Renk temasını ayarlar panelinden seç."), 1)},
+      {"o_gerisa", 44, 44, 1, 0, 0, button_text(kGraphite, "i", kCyan)},
       {"o_gerisa2", 44, 44, 1, 0, 0, button(kGraphite, Icon::Close, kWhite)},
 
       // Exit screen: Turkish and English pictures, the birds and the turning ornament.
@@ -172,13 +172,13 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
 
       // Help screen: which hardware keys play and bend.
       {"yardim_resmi", 560, 300, 1, 0, 0,
-       panel("Klavye tuşları",
+       with_variant(panel("Klavye tuşları",
              "A S D F G H J  →  kalın do re mi fa sol la si\n"
              "Q W E R T Y  →  ince do re mi fa sol la\n"
              "Tuş takımı 0–8 ve ok tuşları  →  notalar\n"
              "Esc, Home, Shift  →  son nota %3, %2, %1 ince\n"
              "Boşluk, F10, F9  →  son nota %1, %2, %3 kalın\n"
-             "Sağ Shift, Ctrl  →  ritim vurguları")},
+             "Sağ Shift, Ctrl  →  ritim vurguları"), 1)},
   };
   out.insert(out.end(), rows.begin(), rows.end());
 }

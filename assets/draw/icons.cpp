@@ -257,6 +257,21 @@ void draw_icon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb c, in
       cairo_line_to(cr, cx + r * 0.75, cy - r * 0.55);
       cairo_stroke(cr);
       break;
+    case Icon::Sharp:
+      // Two upright strokes crossed by two rising bars.
+      cairo_set_line_width(cr, std::max(1.3, s * 0.08));
+      for (double dx : {-0.3, 0.3}) {
+        cairo_move_to(cr, cx + dx * r, cy - r);
+        cairo_line_to(cr, cx + dx * r, cy + r);
+      }
+      cairo_stroke(cr);
+      cairo_set_line_width(cr, std::max(1.8, s * 0.13));
+      for (double dy : {-0.32, 0.32}) {
+        cairo_move_to(cr, cx - r * 0.75, cy + dy * r + r * 0.15);
+        cairo_line_to(cr, cx + r * 0.75, cy + dy * r - r * 0.15);
+      }
+      cairo_stroke(cr);
+      break;
     case Icon::Star:
       star_path(cr, cx, cy, r, r * 0.45, 5, -M_PI / 2);
       cairo_fill(cr);

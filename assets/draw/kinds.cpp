@@ -608,8 +608,9 @@ void label(Ctx& c) {
       break;
     default: st = light_text(14); break;
   }
-  const double pad = c.l.variant >= 2 ? 2 : 2.5;
+  const double pad = c.l.variant >= 2 ? 2 : 1;
   st.min_size = 6.5;
+  if (c.l.variant <= 1) st.outline_width = std::min(st.outline_width, 2.0);
   draw_text(c.cr, c.l.text, pad, pad, c.w - 2 * pad, c.h - 2 * pad, st);
 }
 
@@ -680,10 +681,10 @@ void panel(Ctx& c) {
   TextStyle body;
   body.bold = false;
   body.fill = kIvoryRgb;
-  body.size = std::min(22.0, (c.h - ly - 16) / (lines.size() * 1.35));
+  body.size = std::min(c.h * 0.075, (c.h - ly - 16) / (static_cast<double>(lines.size()) * 1.4));
   body.line_gap = 1.4;
-  body.align = lines.size() > 2 ? -1 : 0;
-  const double margin = lines.size() > 2 ? c.w * 0.07 : 16;
+  body.align = c.l.variant == 1 ? -1 : 0;
+  const double margin = c.l.variant == 1 ? c.w * 0.07 : 16;
   draw_text(cr, c.l.sub, margin, ly + 6, c.w - 2 * margin, c.h - ly - 18, body);
 }
 
@@ -1299,7 +1300,7 @@ void animate(Ctx& c) {
     case Anim::None: break;
     case Anim::Pulse: {
       // The glow swells and fades while its centre circles a little, so no two frames match.
-      const double a = 0.12 + 0.4 * (0.5 - 0.5 * std::cos(kTau * t));
+      const double a = 0.15 + 0.55 * (0.5 - 0.5 * std::cos(kTau * t));
       const double ox = cx + R * 0.15 * std::cos(kTau * t), oy = cy + R * 0.15 * std::sin(kTau * t);
       cairo_pattern_t* p = cairo_pattern_create_radial(ox, oy, 0, ox, oy, R);
       stop(p, 0, col, a);
