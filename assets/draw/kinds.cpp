@@ -75,6 +75,7 @@ TextStyle lit_text(Rgb c, double size) {
   st.glow = c;
   st.glow_width = std::max(3.0, size * 0.45);
   st.glow_alpha = 0.22;
+  st.squeeze = 0.85;
   return st;
 }
 
@@ -348,6 +349,7 @@ void control_face(Ctx& c, double x, double y, double w, double h, bool round) {
   TextStyle st = dark_ink ? dark_text(s * 0.5) : light_text(s * 0.5);
   st.fill = accent;
   st.condensed = true;
+  st.squeeze = 0.8;
   if (dark_ink) st.outline_width = 0;
   else st.outline_width = std::max(1.4, s * 0.06);
   const int lines = static_cast<int>(split_lines(c.l.text).size());
@@ -558,6 +560,7 @@ void plate(Ctx& c) {
   TextStyle st;
   st.fill = text;
   st.condensed = c.w < 60;
+  st.squeeze = 0.85;
   if (dark_colour(text)) {
     st.outline = {1, 1, 1};
     st.outline_width = 1.6;
@@ -610,6 +613,7 @@ void label(Ctx& c) {
   }
   const double pad = c.l.variant >= 2 ? 2 : 1;
   st.min_size = 6.5;
+  st.squeeze = 0.72;
   if (c.l.variant <= 1) st.outline_width = std::min(st.outline_width, 2.0);
   draw_text(c.cr, c.l.text, pad, pad, c.w - 2 * pad, c.h - 2 * pad, st);
 }

@@ -271,10 +271,15 @@ double draw_text(cairo_t* cr, const std::string& text, double x, double y, doubl
     widest = std::max(widest, e.x_advance);
   }
   const double n = static_cast<double>(lines.size());
-  double size = st.size;
-  if (widest > w) size = st.size * w / widest;
   const double block = (n - 1) * st.line_gap + 1.0;  // in units of the size
-  if (block * size > h) size = h / block;
+  double size = std::min(st.size, h / block);
+  // Too wide: narrow the letters first (down to `squeeze`), then make them smaller.
+  double sx = 1;
+  const double width = widest * size / st.size;
+  if (width > w) {
+    sx = std::max(st.squeeze, w / width);
+    if (width * sx > w) size *= w / (width * sx);
+  }
   size = std::max(size, st.min_size);
   cairo_set_font_size(cr, size);
   cairo_font_extents_t fe;
@@ -287,11 +292,16 @@ double draw_text(cairo_t* cr, const std::string& text, double x, double y, doubl
   for (const std::string& l : lines) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, l.c_str(), &e);
-    double lx = x + (w - e.x_advance) / 2;
+    const double lw = e.x_advance * sx;
+    double lx = x + (w - lw) / 2;
     if (st.align < 0) lx = x;
-    if (st.align > 0) lx = x + w - e.x_advance;
-    cairo_move_to(cr, lx, baseline);
+    if (st.align > 0) lx = x + w - lw;
+    cairo_save(cr);  // the path outlives the transform
+    cairo_translate(cr, lx, baseline);
+    cairo_scale(cr, sx, 1);
+    cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, l.c_str());
+    cairo_restore(cr);
     baseline += size * st.line_gap;
   }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -50,6 +50,7 @@ struct TextStyle {
   double glow_alpha = 0.25;
   double line_gap = 1.15;  // line height as a multiple of the size
   int align = 0;           // -1 left, 0 centre, 1 right
+  double squeeze = 1;      // how far the letters may be narrowed before the size shrinks
 };
 std::vector<std::string> split_lines(const std::string& text);
 // Draws the text centred in the box (vertically) and aligned by style; returns the size used.
