@@ -1,4 +1,4 @@
-// The picture catalogue: names, the screen plan's sizes, the paths, and the drawn files.
+// The picture catalogue: names, the screen layout's sizes, the paths, and the drawn files.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ const char* const kNamedPictures[] = {
     "hadi_ing", "ucretsiz_tr", "ucretsiz_ing", "oyna_tr", "oyna_ing", "tan1", "o_gosmek",
 };
 
-// The screen plan: names, frame size, the least number of frames, and whether the origin is the centre.
+// The screen layout: names, frame size, the least number of frames, and whether the origin is the centre.
 struct Planned {
   std::vector<std::string> names;
   int w, h;
@@ -62,7 +62,7 @@ std::vector<std::string> numbered(const std::string& prefix, int from, int to, c
   return v;
 }
 
-std::vector<Planned> plan() {
+std::vector<Planned> layout() {
   std::vector<Planned> p = {
       {{"aaabb12", "bosluta", "basik_tus"}, 64, 160},
       {{"ss"}, 50, 32},
@@ -193,8 +193,8 @@ TEST(PictureCatalogue, EveryNamedPictureExists) {
   for (const char* name : kNamedPictures) EXPECT_NE(find_sprite(name), nullptr) << name;
 }
 
-TEST(PictureCatalogue, SizesFramesAndOriginsFollowTheScreenPlan) {
-  for (const Planned& p : plan()) {
+TEST(PictureCatalogue, SizesFramesAndOriginsFitTheScreenLayout) {
+  for (const Planned& p : layout()) {
     for (const std::string& name : p.names) {
       const SpriteDef* d = find_sprite(name);
       ASSERT_NE(d, nullptr) << name;
