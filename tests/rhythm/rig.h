@@ -1,5 +1,5 @@
 // A screen with every rhythm control, laid out like the keyboard screen's rhythm block, on the
-// whole program's headless platform; and helpers to read what plays.
+// whole program's headless platform, with shortcuts to read what plays.
 #pragma once
 
 #include <string>
