@@ -6,7 +6,7 @@
 namespace dk {
 
 // The screen the program starts on.
-inline constexpr const char* kFirstScreen = "room0";
+inline constexpr const char* kFirstScreen = "acilis";
 
 void register_game(World& w);
 

@@ -15,9 +15,33 @@ void Input::begin_frame() {
   deferred_up_.clear();
   hw_went_down_.fill(false);
 
+  // A touch that ends in this frame cannot start again in it, nor a key go down a second time: such
+  // an event, and every later one of the same touch or key, waits for the next frame, so no release
+  // and no press is lost.
+  std::deque<InputEvent> later;
+  std::array<bool, kMaxTouches> touch_waits{};
+  std::array<bool, key::kCount> key_waits{};
   while (!queue_.empty()) {
     const InputEvent e = queue_.front();
     queue_.pop_front();
+    const bool is_touch = e.kind == InputEvent::TouchDown || e.kind == InputEvent::TouchMove ||
+                          e.kind == InputEvent::TouchUp;
+    if (is_touch && e.id >= 0 && e.id < kMaxTouches) {
+      if (!touch_waits[e.id] && e.kind == InputEvent::TouchDown && touches_[e.id].went_up)
+        touch_waits[e.id] = true;
+      if (touch_waits[e.id]) {
+        later.push_back(e);
+        continue;
+      }
+    } else if (!is_touch && valid(e.id)) {
+      if (!key_waits[e.id] && e.kind == InputEvent::KeyDown && hw_went_down_[e.id] &&
+          std::find(deferred_up_.begin(), deferred_up_.end(), e.id) != deferred_up_.end())
+        key_waits[e.id] = true;
+      if (key_waits[e.id]) {
+        later.push_back(e);
+        continue;
+      }
+    }
     switch (e.kind) {
       case InputEvent::TouchDown:
         if (e.id < 0 || e.id >= kMaxTouches) break;
@@ -55,6 +79,7 @@ void Input::begin_frame() {
         break;
     }
   }
+  queue_ = std::move(later);
 
   pressed_.fill(false);
   held_.fill(false);
@@ -70,7 +95,8 @@ void Input::begin_frame() {
       held_[k.code] = true;
       if (k.touches == 0) pressed_[k.code] = true;
     }
-    k.touches = n;
+    // Touches ending in this frame are gone in the next, so a new touch then goes down on its own.
+    k.touches = lasting_inside(k);
   }
   pressed_list_.clear();
   held_list_.clear();
@@ -85,7 +111,15 @@ int Input::add_vkey(double x, double y, double w, double h, int code) {
   if (!valid(code)) return 0;
   const int handle = next_vkey_++;
   vkeys_.push_back({handle, x, y, w, h, code, 0});
+  vkeys_.back().touches = lasting_inside(vkeys_.back());
   return handle;
+}
+
+int Input::lasting_inside(const VKey& k) const {
+  int n = 0;
+  for (const Touch& t : touches_)
+    if (t.down && !t.went_up && inside(k, t.x, t.y)) ++n;
+  return n;
 }
 
 void Input::remove_vkey(int handle) {

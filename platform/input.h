@@ -3,11 +3,13 @@
 // Back ends queue raw events (a touch goes down, moves, goes up; a key goes down or up) in
 // 800 x 480 screen coordinates. At the start of each frame the queue is applied:
 // - a touch that goes down and up within one frame is down for that frame (press, hold and
-//   release all happen), and gone in the next;
+//   release all happen), and gone in the next; a touch that goes up and down again within one
+//   frame ends in this frame and starts again in the next (a key likewise goes down once a frame);
 // - a key code is held while a hardware key with that code is down or a touch lies inside a
 //   virtual key with that code; it goes down in the frame in which one of those sources starts
 //   holding it (a hardware key going down, a touch entering a virtual key that held no touch), so a
-//   finger sliding along the keys plays each key it reaches;
+//   finger sliding along the keys plays each key it reaches; a key added under a lasting touch holds
+//   its code from the next frame but does not go down for that touch, which did not enter it;
 // - a rectangle holds the points x <= px < x + w, y <= py < y + h.
 #pragma once
 
@@ -84,6 +86,8 @@ class Input {
   static bool inside(const VKey& k, double px, double py) {
     return px >= k.x && px < k.x + k.w && py >= k.y && py < k.y + k.h;
   }
+  // Touches inside the rectangle that go on into the next frame.
+  int lasting_inside(const VKey& k) const;
 
   std::deque<InputEvent> queue_;
   std::array<Touch, kMaxTouches> touches_{};

@@ -47,7 +47,9 @@ struct ObjectType {
   Handler no_key;                   // no key code at all is held in this frame
   std::vector<std::pair<std::string, CollisionHandler>> collision;  // with every instance of a type
   Handler outside;  // every frame the instance lies wholly outside the screen
-  Handler leave;    // the frame in which the instance comes to lie wholly outside the screen
+  // The frame in which the instance comes to lie wholly outside the screen; one created wholly
+  // outside has not left it, so it first leaves after it has been (partly) on the screen.
+  Handler leave;
   Handler draw;     // replaces the default drawing of the instance's sprite
   Handler draw_gui; // screen-layer drawing, after all ordinary drawing
 };

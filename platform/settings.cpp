@@ -3,6 +3,7 @@
 // Files are read and written as bytes: the values are plain ASCII numbers and addresses.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -92,6 +93,14 @@ bool SettingsStore::write_number(const std::string& file, const std::string& sec
     if (ok) {
       fs::rename(temp, target, ec);
       ok = !ec;
+    }
+    if (ok) {
+      // The rename itself reaches storage with the folder.
+      const int d = ::open(dir_.string().c_str(), O_RDONLY | O_DIRECTORY);
+      if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+      }
     }
     if (!ok) fs::remove(temp, ec);
   }

@@ -81,25 +81,23 @@ void SoundSystem::stop_all() {
   }
 }
 
+// Every call is traced, also one that repeats the pitch already set (objects that re-apply a pitch
+// every frame show in every frame); the back end hears only changes.
 void SoundSystem::set_pitch(SoundHandle handle, double pitch) {
   if (!playing(handle)) return;
   Live& l = live_.at(handle);
   const bool changed = !l.own_pitch || l.pitch != pitch;
   l.own_pitch = true;
   l.pitch = pitch;
-  if (changed) {
-    backend_.set_pitch(l.voice, pitch);
-    if (trace_) trace_->pitch(now(), handle, pitch);
-  }
+  if (changed) backend_.set_pitch(l.voice, pitch);
+  if (trace_) trace_->pitch(now(), handle, pitch);
 }
 
 void SoundSystem::set_asset_pitch(const std::string& asset, double pitch) {
-  auto it = asset_pitch_.find(asset);
-  const double before = it == asset_pitch_.end() ? 1.0 : it->second;
-  const bool known = it != asset_pitch_.end();
+  const double before = asset_pitch(asset);
   asset_pitch_[asset] = pitch;
-  if (known && before == pitch) return;
   if (trace_) trace_->asset_pitch(now(), asset, pitch);
+  if (before == pitch) return;
   for (auto& [h, l] : live_)
     if (l.asset == asset && !l.own_pitch) backend_.set_pitch(l.voice, pitch);
 }

@@ -116,6 +116,8 @@ Instance& World::create(const std::string& type_name, double x, double y) {
   Instance& ref = *inst;
   instances_.push_back(std::move(inst));
   if (t.create) t.create(*this, ref);
+  // An instance that starts wholly outside the screen has not left it.
+  ref.was_outside = ref.alive && outside(ref);
   return ref;
 }
 
@@ -131,6 +133,7 @@ void World::destroy_all(const std::string& type_name) {
 
 void World::change(Instance& inst, const std::string& type_name, bool run_create) {
   ObjectType& t = type(type_name);
+  if (!inst.alive) return;
   inst.type = &t;
   inst.sprite = t.sprite;
   if (run_create && t.create) t.create(*this, inst);
@@ -236,7 +239,7 @@ void World::move_grid(Instance& inst, const std::string& grid, double speed, boo
   if (cells.empty()) return;
   const int cell = cells.size() == 1 ? cells[0] : choose(cells);
   if (kCellDir[cell] < 0) {
-    if (!relative) inst.hspeed = inst.vspeed = 0;
+    inst.hspeed = inst.vspeed = 0;
     return;
   }
   if (relative)
@@ -288,7 +291,7 @@ void World::enter_room(const std::string& name) {
     inst.alive = false;
     if (inst.active && inst.type->destroy) inst.type->destroy(*this, inst);
   }
-  compact();
+  if (!in_frame_) compact();  // inside a frame the phases still hold pointers; the frame's end compacts
   current_room_ = name;
   trace_.room(frame_, name);
   const Room copy = *room;  // creation code may add rooms
@@ -314,6 +317,7 @@ int World::irandom(int n) {
 
 void World::step_frame() {
   if (ended_) return;
+  in_frame_ = true;
 
   // Input: a shown interstitial takes every touch that goes down while it shows.
   for (const InputEvent& e : raw_input_) {
@@ -340,17 +344,7 @@ void World::step_frame() {
 
   for (Instance* i : snapshot()) run(*i, &ObjectType::begin_step);
 
-  for (Instance* i : snapshot()) {
-    for (int a = 0; a < kAlarmCount; ++a) {
-      if (!i->alive || !i->active) break;
-      if (i->alarm[a] <= 0) continue;
-      if (--i->alarm[a] == 0) {
-        i->alarm[a] = -1;
-        const Handler& h = i->type->alarm[a];
-        if (h) h(*this, *i);
-      }
-    }
-  }
+  alarm_phase();
 
   touch_phase();
   key_phase();
@@ -365,6 +359,7 @@ void World::step_frame() {
   sound_.end_frame();
   services_.tick();
   compact();
+  in_frame_ = false;
 
   if (end_requested_) {
     ended_ = true;
@@ -377,43 +372,84 @@ void World::step_frame() {
   ++frame_;
 }
 
-void World::touch_phase() {
-  const auto& touches = input_.touches();
-  auto under = [&](double px, double py) {
-    std::vector<Instance*> out;
-    for (Instance* i : snapshot())
-      if (box(*i).contains(px, py)) out.push_back(i);
-    return out;
-  };
-  for (const Touch& t : touches)
-    if (t.went_down)
-      for (Instance* i : under(t.x, t.y)) run(*i, &ObjectType::press);
-
-  // Hold: once per frame for every instance under at least one touch.
-  std::vector<Instance*> held;
-  for (const Touch& t : touches) {
-    if (!t.down) continue;
-    for (Instance* i : under(t.x, t.y))
-      if (std::find(held.begin(), held.end(), i) == held.end()) held.push_back(i);
+// Every countdown moves first, then the alarms that ran out run, instance by instance in creation
+// order and alarm by alarm. So an alarm armed by an alarm handler, of its own instance or of
+// another, is counted from the next frame whatever its number, like one armed in any other handler.
+// An alarm that ran out is skipped when, before its turn, it was armed again (the new countdown
+// replaces it) or its instance was destroyed; when its instance was deactivated, it waits and runs in
+// the first alarm phase after the activation.
+void World::alarm_phase() {
+  due_.clear();
+  for (Instance* i : snapshot())
+    for (int a = 0; a < kAlarmCount; ++a)
+      if (i->alarm[a] > 0 && --i->alarm[a] == 0) {
+        i->alarm[a] = -1;
+        due_.push_back({i, a});
+      }
+  for (const auto& [i, a] : due_) {
+    if (!i->alive || i->alarm[a] != -1) continue;
+    if (!i->active) {
+      i->alarm[a] = 1;
+      continue;
+    }
+    const Handler& h = i->type->alarm[a];
+    if (h) h(*this, *i);
   }
-  std::sort(held.begin(), held.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  for (Instance* i : held) run(*i, &ObjectType::hold);
-
-  for (const Touch& t : touches)
-    if (t.went_up)
-      for (Instance* i : under(t.x, t.y)) run(*i, &ObjectType::release);
-
-  for (const Touch& t : touches)
-    if (t.went_up)
-      for (Instance* i : snapshot()) run(*i, &ObjectType::release_anywhere);
 }
 
+// One phase over the instances that exist when it begins. Hit areas are taken afresh for press, hold
+// and release, so an instance that a press moved or changed is hit where and as it now is.
+void World::touch_phase() {
+  const auto& touches = input_.touches();
+  bool any = false, any_down = false, any_up = false;
+  for (const Touch& t : touches) {
+    any = any || t.down;
+    any_down = any_down || t.went_down;
+    any_up = any_up || t.went_up;
+  }
+  if (!any) return;
+  const std::vector<Instance*> list = snapshot();
+  std::vector<Box> boxes(list.size());
+  auto measure = [&] {
+    for (std::size_t k = 0; k < list.size(); ++k)
+      boxes[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
+  };
+  auto each_under = [&](const Touch& t, Handler ObjectType::*which) {
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (boxes[k].contains(t.x, t.y)) run(*list[k], which);
+  };
+
+  if (any_down) {
+    measure();
+    for (const Touch& t : touches)
+      if (t.went_down) each_under(t, &ObjectType::press);
+  }
+
+  // Hold: once per frame for every instance under at least one touch, in creation order.
+  measure();
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    bool under = false;
+    for (const Touch& t : touches) under = under || (t.down && boxes[k].contains(t.x, t.y));
+    if (under) run(*list[k], &ObjectType::hold);
+  }
+
+  if (!any_up) return;
+  measure();
+  for (const Touch& t : touches)
+    if (t.went_up) each_under(t, &ObjectType::release);
+  for (const Touch& t : touches)
+    if (t.went_up)
+      for (Instance* i : list) run(*i, &ObjectType::release_anywhere);
+}
+
+// One phase over the instances that exist when it begins, like the touch phase.
 void World::key_phase() {
   const auto& pressed = input_.pressed_codes();
   const auto& held = input_.held_codes();
+  const std::vector<Instance*> list = snapshot();
   auto dispatch = [&](const std::vector<int>& codes, std::map<int, Handler> ObjectType::*table) {
     if (codes.empty()) return;
-    for (Instance* i : snapshot())
+    for (Instance* i : list)
       for (int code : codes) {
         if (!i->alive || !i->active) break;
         const auto& m = i->type->*table;
@@ -424,7 +460,7 @@ void World::key_phase() {
   dispatch(pressed, &ObjectType::key_down);
   dispatch(held, &ObjectType::key_held);
   if (!input_.any_held())
-    for (Instance* i : snapshot()) run(*i, &ObjectType::no_key);
+    for (Instance* i : list) run(*i, &ObjectType::no_key);
 }
 
 void World::motion_phase() {
@@ -460,11 +496,15 @@ void World::motion_phase() {
   }
 }
 
+bool World::outside(const Instance& inst) const {
+  const Box b = box(inst);
+  return b.valid ? (b.r <= 0 || b.l >= kScreenW || b.b <= 0 || b.t >= kScreenH)
+                 : (inst.x < 0 || inst.x >= kScreenW || inst.y < 0 || inst.y >= kScreenH);
+}
+
 void World::outside_phase() {
   for (Instance* i : snapshot()) {
-    const Box b = box(*i);
-    const bool out = b.valid ? (b.r <= 0 || b.l >= kScreenW || b.b <= 0 || b.t >= kScreenH)
-                             : (i->x < 0 || i->x >= kScreenW || i->y < 0 || i->y >= kScreenH);
+    const bool out = outside(*i);
     const bool entered = out && !i->was_outside;
     i->was_outside = out;
     if (entered) run(*i, &ObjectType::leave);
@@ -497,6 +537,7 @@ void World::animation_phase() {
     i->image_index += i->image_speed;
     if (i->image_index >= frames || i->image_index < 0) i->image_index = std::fmod(i->image_index, frames);
     if (i->image_index < 0) i->image_index += frames;
+    if (i->image_index >= frames) i->image_index = 0;  // -tiny + frames rounds up to frames
   }
 }
 

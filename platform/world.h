@@ -12,9 +12,12 @@
 // on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
 // are skipped by those operations.
 //
-// An alarm set to N runs in the N-th alarm phase after the one in which it was set: set in a
-// handler of frame F (or by an instance created at the end of frame F - 1, when a screen starts),
-// it runs in frame F + N. Setting it again replaces the countdown.
+// Alarms count frames: an alarm set to N runs in the N-th alarm phase after it was set. Set in any
+// handler of frame F from the alarms on (alarm, touch, key, step ... handlers) it runs in frame
+// F + N; set by an instance created when a screen starts, which happens at the end of the frame
+// that asked for the move, it runs in the N-th frame of the screen; set in a begin step, it counts
+// that frame's alarm phase too. Setting it again replaces the countdown; 0 or less switches it off.
+// A deactivated instance's alarms wait.
 #pragma once
 
 #include <any>
@@ -111,7 +114,7 @@ class World {
   // A move by direction grid: nine cells '0'/'1' in keypad order (1 down-left, 2 down, 3 down-right,
   // 4 left, 5 stop, 6 right, 7 up-left, 8 up, 9 up-right); several marked cells choose one at random.
   // Relative adds the motion to the current one; otherwise it replaces it. The stop cell halts the
-  // instance (relative: adds nothing).
+  // instance, relative or not. A grid with no marked cell changes nothing.
   void move_grid(Instance& inst, const std::string& grid, double speed, bool relative);
   // Follows a path at `speed` pixels per frame; relative lays the path's first point on the
   // instance's position, otherwise the path stands where its points say.
@@ -162,10 +165,12 @@ class World {
   void enter_room(const std::string& name);
   void compact();
   void run(Instance& inst, Handler ObjectType::*which);
+  void alarm_phase();
   void touch_phase();
   void key_phase();
   void motion_phase();
   void outside_phase();
+  bool outside(const Instance& inst) const;  // wholly outside the screen
   void collision_phase();
   void animation_phase();
   void draw_phase();
@@ -179,6 +184,7 @@ class World {
   Input input_;
   std::vector<InputEvent> raw_input_;
   std::vector<int> swallowed_touches_;
+  std::vector<std::pair<Instance*, int>> due_;  // alarms that ran out in this frame
 
   std::unordered_map<std::string, std::unique_ptr<ObjectType>> types_;
   std::unordered_map<int, ObjectType*> by_number_;
@@ -196,6 +202,7 @@ class World {
   bool ended_ = false;
   long frame_ = 0;
   bool strict_ = false;
+  bool in_frame_ = false;
   std::mt19937 rng_{12345u};
   std::unordered_map<std::type_index, std::shared_ptr<void>> ext_;
 };

@@ -1,5 +1,7 @@
 #include "platform/headless/recording_sound.h"
 
+#include <algorithm>
+
 #include "platform/types.h"
 
 namespace dk {
@@ -28,13 +30,16 @@ bool RecordingSoundBackend::finished(int voice) {
 }
 
 void RecordingSoundBackend::end_frame() {
+  // Positions add up in steps of pitch / frame rate, which are not exact in binary: the end is
+  // reached within a small tolerance, so a sound of k frames' length plays exactly k frames.
+  constexpr double kEps = 1e-9;
   for (Voice& v : voices_) {
     if (!v.busy) continue;
     v.position += v.pitch / kFrameRate;
     if (v.loop) {
-      if (v.length > 0)
-        while (v.position >= v.length) v.position -= v.length;
-    } else if (v.position >= v.length) {
+      if (v.length > kEps)
+        while (v.position >= v.length - kEps) v.position = std::max(0.0, v.position - v.length);
+    } else if (v.position >= v.length - kEps) {
       v.busy = false;
     }
   }

@@ -1,0 +1,17 @@
+// What the program asks of the machine: whether it is online, and whether an address may be
+// handed to the system browser.
+#pragma once
+
+#include <string>
+
+namespace dk::app {
+
+// True when a network interface other than loopback is up and running with an address.
+bool any_interface_up();
+
+// Only web addresses are opened: http or https, with no spaces or control characters. Anything
+// else (a file, a program's own scheme, an option-like text) is refused, since the addresses come
+// from a settings file.
+bool web_address(const std::string& url);
+
+}  // namespace dk::app

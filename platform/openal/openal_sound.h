@@ -1,0 +1,97 @@
+// The OpenAL Soft sound back end: a fixed pool of sources (the voices) over buffers decoded from
+// Ogg Vorbis at start. The rules of handles, priority and pitch live in SoundSystem; this only
+// realises voices. It opens the machine's playback device, or OpenAL's loopback device, which mixes
+// into memory on request (tests, benchmarks and headless runs).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <AL/alc.h>
+
+#include "platform/sound.h"
+
+
+namespace dk {
+
+struct OpenAlOptions {
+  int voices = 64;
+  // Mixing periods per second: 100 keeps a period at about 10 ms.
+  int refresh = 100;
+  // Output rate of the loopback device; the playback device picks its own.
+  int loopback_rate = 48000;
+};
+
+// One decoded sound: interleaved 16-bit samples.
+struct Pcm {
+  std::vector<std::int16_t> samples;
+  int channels = 1;
+  int rate = 44100;
+  double seconds() const {
+    return channels > 0 && rate > 0 ? static_cast<double>(samples.size()) / channels / rate : 0.0;
+  }
+};
+
+class OpenAlSound : public SoundBackend {
+ public:
+  // The machine's default playback device; nullptr (and `error` filled in) when there is none.
+  static std::unique_ptr<OpenAlSound> open_device(const OpenAlOptions& options, std::string& error);
+  // The loopback device: nothing is heard, `render` mixes on request.
+  static std::unique_ptr<OpenAlSound> open_loopback(const OpenAlOptions& options, std::string& error);
+  ~OpenAlSound() override;
+  OpenAlSound(const OpenAlSound&) = delete;
+  OpenAlSound& operator=(const OpenAlSound&) = delete;
+
+  // Decodes `<dir>/NAME.ogg` for every name, in parallel, into buffers. On failure `error` names
+  // the file and no sound is added.
+  bool load(const std::filesystem::path& dir, const std::vector<std::string>& names, std::string& error);
+  // Adds one sound from samples in memory (replacing one of the same name).
+  void add(const std::string& name, const Pcm& pcm);
+
+  int voice_count() const override { return static_cast<int>(sources_.size()); }
+  bool has(const std::string& asset) const override { return buffers_.count(asset) != 0; }
+  void start(int voice, const std::string& asset, double pitch, bool loop) override;
+  void stop(int voice) override;
+  void set_pitch(int voice, double pitch) override;
+  bool finished(int voice) override;
+
+  // Loopback only: mixes `frames` sample frames of interleaved stereo float into `out`.
+  void render(float* out, int frames);
+  // Loopback only: at the end of every frame, mixes (and drops) one frame's worth of sound, so the
+  // voices run on the program's clock as they would on a device.
+  void clock_by_frames(bool on) { clocked_ = on; }
+  void end_frame() override;
+  bool loopback() const { return loopback_; }
+  int rate() const { return rate_; }
+  int refresh() const { return refresh_; }
+  // Sample frames in one mixing period.
+  int period_frames() const { return rate_ / refresh_; }
+
+ private:
+  OpenAlSound() = default;
+  bool init(ALCdevice* device, bool loopback, const OpenAlOptions& options, std::string& error);
+  unsigned buffer_for(const std::string& name);
+
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  bool loopback_ = false;
+  int rate_ = 48000;
+  int refresh_ = 100;
+  std::vector<unsigned> sources_;
+  std::unordered_map<std::string, unsigned> buffers_;
+  void* render_fn_ = nullptr;
+  bool clocked_ = false;
+  double clock_rest_ = 0;  // sample frames owed to the clock
+  std::vector<float> scratch_;
+};
+
+// Decodes one Ogg Vorbis (or any libsndfile-readable) file.
+bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error);
+// Reads only a file's length in seconds; negative with `error` filled in when it cannot be read.
+double file_seconds(const std::filesystem::path& file, std::string& error);
+
+}  // namespace dk

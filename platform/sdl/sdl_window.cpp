@@ -1,0 +1,99 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/types.h"
+
+namespace dk {
+
+std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) {
+  // Touches come as finger events and the mouse as the mouse: neither is copied into the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+  if (!w->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, kScreenW / 4, kScreenH / 4);
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!w->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+      if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+      w->accel_ = SDL_SensorOpen(i);
+      if (w->accel_) break;
+    }
+  }
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (accel_) SDL_SensorClose(accel_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlWindow::window_size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+
+void SdlWindow::pixel_size(int& w, int& h) const {
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) window_size(w, h);
+}
+
+double SdlWindow::tilt_y() const {
+  if (!accel_) return 0;
+  float data[3] = {0, 0, 0};
+  if (SDL_SensorGetData(accel_, data, 3) != 0) return 0;
+  return std::clamp(static_cast<double>(data[1]) / SDL_STANDARD_GRAVITY, -1.0, 1.0);
+}
+
+std::unique_ptr<SdlOffscreen> SdlOffscreen::open(std::string& error) {
+  // Always the offscreen driver, whatever SDL_VIDEODRIVER says: a headless run shows no window.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nothing is shown, so no graphics driver is loaded for the window's framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlOffscreen> o(new SdlOffscreen());
+  o->window_ = SDL_CreateWindow("Dokun", 0, 0, kScreenW, kScreenH, SDL_WINDOW_HIDDEN);
+  if (o->window_) o->renderer_ = SDL_CreateRenderer(o->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!o->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return o;
+}
+
+SdlOffscreen::~SdlOffscreen() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool sdl_open_url(const std::string& url, std::string& error) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  error = SDL_GetError();
+  return false;
+}
+
+}  // namespace dk

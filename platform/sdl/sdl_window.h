@@ -1,0 +1,56 @@
+// The SDL window the keyboard runs in: resizable or full-screen, with an accelerated renderer when
+// there is one, and the accelerometer when the device has one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct _SDL_Sensor;
+
+namespace dk {
+
+class SdlWindow {
+ public:
+  // Starts SDL's video and opens the window; nullptr (and `error` filled in) when there is no
+  // display.
+  static std::unique_ptr<SdlWindow> open(bool fullscreen, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Size in SDL's event units and in device pixels.
+  void window_size(int& w, int& h) const;
+  void pixel_size(int& w, int& h) const;
+  // The tilt along the device's y axis in units of gravity (about -1 to 1), 0 without an
+  // accelerometer.
+  double tilt_y() const;
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  _SDL_Sensor* accel_ = nullptr;
+};
+
+// An offscreen SDL renderer for screenshots of headless runs: no window is shown.
+class SdlOffscreen {
+ public:
+  static std::unique_ptr<SdlOffscreen> open(std::string& error);
+  ~SdlOffscreen();
+  SdlOffscreen(const SdlOffscreen&) = delete;
+  SdlOffscreen& operator=(const SdlOffscreen&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SdlOffscreen() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// Opens an address in the system browser through SDL (never a shell).
+bool sdl_open_url(const std::string& url, std::string& error);
+
+}  // namespace dk

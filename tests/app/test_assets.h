@@ -1,0 +1,46 @@
+// A small assets folder for tests: tones, plain-coloured sprite strips and the two index files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dk::test {
+
+struct ToneAsset {
+  std::string name;
+  double hz = 440;
+  double seconds = 1;
+};
+
+struct SpriteAsset {
+  std::string name;
+  int w = 10, h = 10, frames = 1;
+  double ox = 0, oy = 0;
+  unsigned rgb = 0xffffff;  // every frame one colour
+  std::vector<unsigned> frame_rgb = {};  // or a colour per frame
+};
+
+// Writes `dir/sounds/NAME.ogg`, `dir/sprites/NAME.png`, `dir/sounds.txt` and `dir/sprites.txt`.
+void write_assets(const std::filesystem::path& dir, const std::vector<ToneAsset>& sounds,
+                  const std::vector<SpriteAsset>& sprites);
+
+// A folder under the temporary directory, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string read_file(const std::filesystem::path& file);
+void write_file(const std::filesystem::path& file, const std::string& text);
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace dk::test

@@ -1,0 +1,178 @@
+// The OpenAL back end through the loopback device: what the mix really holds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/openal/openal_sound.h"
+#include "platform/sound.h"
+#include "tests/openal/tone.h"
+
+namespace dk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::amplitude_at;
+using test::left;
+using test::measure_hz;
+using test::peak;
+
+// Tones written once for the whole suite.
+class OpenAl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(fs::temp_directory_path() / ("dokun-openal-" + std::to_string(::getpid())));
+    fs::create_directories(*dir_);
+    ASSERT_TRUE(test::write_tone(*dir_ / "tone.ogg", 440, 1.0));
+    ASSERT_TRUE(test::write_tone(*dir_ / "short.ogg", 440, 0.1));
+    for (int hz : {300, 400, 500, 600, 800, 1000})
+      ASSERT_TRUE(test::write_tone(*dir_ / ("t" + std::to_string(hz) + ".ogg"), hz, 2.0));
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(*dir_, ec);
+    delete dir_;
+  }
+
+  std::unique_ptr<OpenAlSound> open(int voices = 64) {
+    std::string error;
+    auto al = OpenAlSound::open_loopback({voices, 100, 48000}, error);
+    EXPECT_TRUE(al) << error;
+    if (al) {
+      EXPECT_TRUE(al->load(*dir_, {"tone", "short", "t300", "t400", "t500", "t600", "t800", "t1000"}, error)) << error;
+    }
+    return al;
+  }
+
+  static std::vector<float> render(OpenAlSound& al, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    al.render(out.data(), frames);
+    return out;
+  }
+  static std::vector<float> seconds(OpenAlSound& al, double s) {
+    return left(render(al, static_cast<int>(s * al.rate())));
+  }
+  // The frequency heard over the next 0.3 s, after one period to settle.
+  static double heard_hz(OpenAlSound& al) {
+    render(al, al.period_frames());
+    return measure_hz(seconds(al, 0.3), al.rate());
+  }
+
+  static fs::path* dir_;
+};
+fs::path* OpenAl::dir_ = nullptr;
+
+TEST_F(OpenAl, DecodesOggIntoBuffersAndNamesAMissingFile) {
+  auto al = open();
+  ASSERT_TRUE(al);
+  EXPECT_TRUE(al->has("tone"));
+  EXPECT_FALSE(al->has("absent"));
+  EXPECT_GE(al->voice_count(), 64);
+  EXPECT_EQ(al->period_frames(), 480);  // 10 ms periods
+
+  Pcm pcm;
+  std::string error;
+  ASSERT_TRUE(decode_file(*dir_ / "short.ogg", pcm, error)) << error;
+  EXPECT_NEAR(pcm.seconds(), 0.1, 0.005);
+  EXPECT_NEAR(file_seconds(*dir_ / "tone.ogg", error), 1.0, 0.005);
+
+  EXPECT_FALSE(al->load(*dir_, {"t300", "nowhere"}, error));
+  EXPECT_NE(error.find((*dir_ / "nowhere.ogg").string()), std::string::npos) << error;
+  EXPECT_LT(file_seconds(*dir_ / "nowhere.ogg", error), 0);
+}
+
+TEST_F(OpenAl, InstancePitchScalesTheFrequency) {
+  struct Case {
+    double pitch, hz;
+  };
+  for (const Case c : {Case{1.0, 440}, Case{1.03, 453.2}, Case{0.97, 426.8}}) {
+    auto al = open();
+    ASSERT_TRUE(al);
+    SoundSystem sound(*al);
+    const SoundHandle h = sound.play("tone", 1, false);
+    sound.set_pitch(h, c.pitch);
+    EXPECT_NEAR(heard_hz(*al), c.hz, c.hz * 0.005) << "pitch " << c.pitch;
+  }
+}
+
+TEST_F(OpenAl, AssetPitchIsFollowedUntilAnInstancePitchIsSet) {
+  auto al = open();
+  ASSERT_TRUE(al);
+  SoundSystem sound(*al);
+  sound.set_asset_pitch("tone", 0.9);
+  const SoundHandle h = sound.play("tone", 1, true);
+  EXPECT_NEAR(heard_hz(*al), 396, 396 * 0.005);  // starts at the asset's pitch
+  sound.set_asset_pitch("tone", 1.2);
+  EXPECT_NEAR(heard_hz(*al), 528, 528 * 0.005);  // follows it live
+  sound.set_pitch(h, 1.03);
+  EXPECT_NEAR(heard_hz(*al), 453.2, 453.2 * 0.005);
+  sound.set_asset_pitch("tone", 0.8);
+  EXPECT_NEAR(heard_hz(*al), 453.2, 453.2 * 0.005);  // its own pitch now, whatever the asset's
+}
+
+TEST_F(OpenAl, ALoopPlaysOnPastItsLengthAndASingleShotEnds) {
+  auto al = open();
+  ASSERT_TRUE(al);
+  SoundSystem sound(*al);
+  const SoundHandle loop = sound.play("short", 1, true);
+  seconds(*al, 0.45);
+  EXPECT_TRUE(sound.playing(loop));
+  EXPECT_GT(peak(seconds(*al, 0.05)), 0.1f);  // 0.45 s into a 0.1 s sound
+
+  sound.stop_all();
+  const SoundHandle once = sound.play("short", 1, false);
+  seconds(*al, 0.15);
+  EXPECT_FALSE(sound.playing(once));
+  EXPECT_EQ(peak(seconds(*al, 0.05)), 0.0f);
+}
+
+TEST_F(OpenAl, StopsSilenceWithinOnePeriod) {
+  for (const bool all : {false, true}) {
+    auto al = open();
+    ASSERT_TRUE(al);
+    SoundSystem sound(*al);
+    sound.play("t300", 1, true);
+    sound.play("t300", 1, false);
+    const SoundHandle other = sound.play("t800", 1, false);
+    seconds(*al, 0.05);
+    if (all)
+      sound.stop_all();
+    else
+      sound.stop("t300");
+    render(*al, al->period_frames());
+    const std::vector<float> after = seconds(*al, 0.1);
+    EXPECT_LT(amplitude_at(after, al->rate(), 300), 1e-4) << (all ? "stop all" : "stop by asset");
+    if (all) {
+      EXPECT_EQ(peak(after), 0.0f);
+      EXPECT_FALSE(sound.playing(other));
+    } else {
+      EXPECT_GT(amplitude_at(after, al->rate(), 800), 0.1);  // the other sound plays on
+      EXPECT_TRUE(sound.playing(other));
+    }
+  }
+}
+
+TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
+  auto al = open(4);
+  ASSERT_TRUE(al);
+  ASSERT_EQ(al->voice_count(), 4);
+  SoundSystem sound(*al);
+  std::vector<SoundHandle> low;
+  for (const char* name : {"t300", "t400", "t500", "t600"}) low.push_back(sound.play(name, 1, false));
+  const SoundHandle high = sound.play("t800", 10, false);
+  const SoundHandle none = sound.play("t1000", 0, false);
+
+  EXPECT_FALSE(sound.playing(low[0]));  // the oldest priority-1 voice was taken
+  EXPECT_TRUE(sound.playing(high));
+  EXPECT_FALSE(sound.playing(none));
+  render(*al, al->period_frames());
+  const std::vector<float> mix = seconds(*al, 0.1);
+  const int r = al->rate();
+  EXPECT_LT(amplitude_at(mix, r, 300), 1e-3);
+  for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.1) << hz << " Hz";
+  EXPECT_LT(amplitude_at(mix, r, 1000), 1e-3);
+}
+
+}  // namespace
+}  // namespace dk

@@ -1,0 +1,61 @@
+// The intro elements: the three fade-in ladders and the overlay switch.
+#include <gtest/gtest.h>
+
+#include "tests/shell_screens/shell_game.h"
+
+namespace dk::test {
+namespace {
+
+TEST(Intro, PicturesFadeInOneAfterAnother) {
+  struct Sample {
+    const char* type;
+    long frame;
+    double alpha;
+  };
+  // In frame order: the opacity of each picture once that many frames of the intro have run.
+  const Sample samples[] = {
+      {"kotrols", 0, 0},        {"kotrols", 4, 0},         {"kotrols", 5, 0.2},        {"kotrols", 11, 0.7},
+      {"kotrols", 12, 0.7},     {"kotrols", 13, 0.8},      {"kotrols", 15, 0.8},       {"kotrols", 16, 1},
+      {"o_welco", 24, 0},       {"o_welco", 25, 0.2},      {"o_welco", 45, 0.8},       {"o_devam_tr", 49, 0},
+      {"o_welco", 50, 1},       {"o_devam_tr", 50, 0.2},   {"o_devam_tr", 62, 0.8},    {"o_devam_tr", 64, 0.8},
+      {"o_devam_tr", 65, 1},    {"kotrols", 200, 1},       {"o_welco", 200, 1},        {"o_devam_tr", 200, 1},
+  };
+  ShellGame g;
+  ASSERT_EQ(g.w().current_room(), "acilis");
+  for (const Sample& s : samples) {
+    g.run_to(s.frame);
+    EXPECT_EQ(g.w().first(s.type)->alpha, s.alpha) << s.type << " at frame " << s.frame;
+  }
+  // The welcome picture turns a frame every 33 1/3 frames.
+  EXPECT_EQ(g.w().first("o_welco")->image_speed, 0.03);
+}
+
+TEST(Intro, TheSwitchShowsAndHidesTheOverlayWhileTheLaddersGoOn) {
+  GameOptions o;
+  o.screen = "bahln";
+  ShellGame g(o);
+  g.start_with({{"kotrols", 160, 30}, {"o_tanits", 100, 60}, {"o_gerisa", 746, 10}});
+  EXPECT_EQ(g.w().first("o_tanits")->alpha, 0) << "placed hidden";
+  g.run_to(8);
+
+  // Held for several frames, one press toggles once.
+  g.down_on("o_gerisa");
+  g.frames(4);
+  g.up(0);
+  g.frames(1);
+  EXPECT_EQ(g.w().first("o_tanits")->alpha, 1);
+  ASSERT_EQ(g.w().count("o_gerisa2"), 1);
+  EXPECT_EQ(g.w().count("o_gerisa"), 0);
+  EXPECT_EQ(g.w().first("o_gerisa2")->sprite, "o_gerisa2");
+  EXPECT_EQ(g.w().first("kotrols")->alpha, 0.8) << "frame 13: the ladder goes on";
+
+  g.tap("o_gerisa2");
+  EXPECT_EQ(g.w().first("o_tanits")->alpha, 0);
+  ASSERT_EQ(g.w().count("o_gerisa"), 1);
+  EXPECT_EQ(g.w().first("o_gerisa")->sprite, "o_gerisa");
+  g.run_to(16);
+  EXPECT_EQ(g.w().first("kotrols")->alpha, 1);
+}
+
+}  // namespace
+}  // namespace dk::test

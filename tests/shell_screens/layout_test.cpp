@@ -1,0 +1,45 @@
+// The shell's own screens keep the layout rules: every touch target at least 40 x 40, on the
+// screen, and no two of them overlapping (a touch reaches every instance under it).
+#include <gtest/gtest.h>
+
+#include "tests/shell_screens/shell_game.h"
+
+namespace dk::test {
+namespace {
+
+bool touchable(const Instance& i) { return i.type->press || i.type->hold || i.type->release; }
+
+TEST(Layout, TouchTargetsAreLargeEnoughOnTheScreenAndApart) {
+  struct Case {
+    const char* screen;
+    long frame;  // when every item of the screen shows at its full size
+  };
+  for (const Case& c : {Case{"acilis", 70}, Case{"bahln", 1}, Case{"reklamlar", 80}}) {
+    SCOPED_TRACE(c.screen);
+    GameOptions o;
+    o.screen = c.screen;
+    ShellGame g(o);
+    auto on_screen = [](const Box& b) { return b.l >= 0 && b.t >= 0 && b.r <= kScreenW && b.b <= kScreenH; };
+    // Placed where they show (some decorations move away later).
+    for (Instance* i : g.w().instances()) {
+      const Box b = g.w().box(*i);
+      EXPECT_TRUE(!b.valid || on_screen(b)) << i->name() << " is placed off the screen";
+    }
+    g.run_to(c.frame);
+    std::vector<std::pair<std::string, Box>> targets;
+    for (Instance* i : g.w().instances()) {
+      if (!touchable(*i)) continue;
+      const Box b = g.w().box(*i);
+      ASSERT_TRUE(b.valid) << i->name() << " has no hit area";
+      EXPECT_TRUE(on_screen(b)) << i->name();
+      EXPECT_GE(b.r - b.l, 40) << i->name();
+      EXPECT_GE(b.b - b.t, 40) << i->name();
+      for (const auto& [name, other] : targets) EXPECT_FALSE(b.overlaps(other)) << i->name() << " overlaps " << name;
+      targets.emplace_back(i->name(), b);
+    }
+    EXPECT_FALSE(targets.empty());
+  }
+}
+
+}  // namespace
+}  // namespace dk::test
