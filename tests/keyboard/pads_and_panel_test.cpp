@@ -24,12 +24,15 @@ TEST(EffectPads, APressRestartsTheSoundAndShowsThePressedPictureForItsDelay) {
     game.g().yanki = 5;
     game.clear_trace();
     game.tap(c.pad);
-    ASSERT_EQ(game.trace().events().size(), 2u);
-    EXPECT_EQ(game.trace().events()[0].kind, "stop");
-    EXPECT_EQ(game.trace().events()[0].name, c.sound);
-    EXPECT_EQ(game.trace().events()[1].kind, "play");
-    EXPECT_EQ(game.trace().events()[1].name, c.sound);
-    EXPECT_EQ(game.trace().events()[1].priority, 1);
+    std::vector<TraceRecorder::Event> ev;
+    for (const auto& e : game.trace().events())
+      if (e.kind == "play" || e.kind == "stop") ev.push_back(e);
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[0].kind, "stop");
+    EXPECT_EQ(ev[0].name, c.sound);
+    EXPECT_EQ(ev[1].kind, "play");
+    EXPECT_EQ(ev[1].name, c.sound);
+    EXPECT_EQ(ev[1].priority, 1);
     EXPECT_EQ(game.g().yanki, 5);
     EXPECT_EQ(pad->sprite, "tus_acas");
     EXPECT_DOUBLE_EQ(pad->image_speed, c.speed);

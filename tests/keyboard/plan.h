@@ -16,11 +16,18 @@ const SpriteInfo* plan_sprite(const std::string& name);
 // Adds to the world's sprite table every plan picture that the table lacks.
 void add_missing_plan_sprites(World& w);
 
+// The keyboard screen's options: a whole program started on it.
+inline GameOptions on_screen(const std::string& screen = "room0") {
+  GameOptions o;
+  o.screen = screen;
+  return o;
+}
+
 // A whole program on the keyboard screen (or another), with the plan's pictures where the catalogue
 // has none yet.
 class PlanGame : public Game {
  public:
-  explicit PlanGame(GameOptions options = {}) : Game(options) { add_missing_plan_sprites(w()); }
+  explicit PlanGame(GameOptions options = on_screen()) : Game(options) { add_missing_plan_sprites(w()); }
 
   // Every active instance of a type, in creation order.
   std::vector<Instance*> all(const std::string& type) {

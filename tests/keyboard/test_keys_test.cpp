@@ -7,19 +7,13 @@
 namespace dk::test {
 namespace {
 
-GameOptions help() {
-  GameOptions o;
-  o.screen = "yardim_alani";
-  return o;
-}
-
 const std::vector<std::string> kNumbered = {"sdo", "sre", "smi", "sfa"};
 
 class TestKeys : public ::testing::Test {
  protected:
   double asset(const std::string& s) { return game.w().sound().asset_pitch(s); }
   std::string indicator() { return game.w().first("object16")->sprite; }
-  PlanGame game{help()};
+  PlanGame game{on_screen("yardim_alani")};
 };
 
 TEST_F(TestKeys, ATouchOrALetterStopsTheFourSoundsThenPlaysItsOwn) {
@@ -126,7 +120,7 @@ TEST(FineTune, F9OnTheKeyboardScreenLowersKemDoUntilTenFramesAfter) {
 }
 
 TEST(HelpScreen, HoldsItsPictureAndTheWayBack) {
-  PlanGame game{help()};
+  PlanGame game{on_screen("yardim_alani")};
   for (const char* t : {"yardim_resmi", "ops_geri", "object16", "a_1", "a_2", "a1", "a2", "a3"})
     EXPECT_EQ(game.w().count(t), 1) << t;
   EXPECT_EQ(game.w().count("a_3"), 0);
