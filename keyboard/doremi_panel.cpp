@@ -8,7 +8,7 @@ namespace dk::keyboard {
 
 namespace {
 
-constexpr const char* kEntryPath = "path3";  // the panel's entry path, path number 3
+constexpr const char* kEntryPath = "yol_doremi";  // path number 3: in from the left
 constexpr double kEntrySpeed = 5;
 constexpr const char* kStoppers[] = {"doremi_durdurucu_ust", "doremi_durdurucu_alt"};
 

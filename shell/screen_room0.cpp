@@ -137,8 +137,9 @@ std::vector<Placement> room0_placements() {
   at("zilgit", 52, 134);
   at("ziller", 52, 176);
 
-  // The do-re-mi panel over the keys, with its stoppers at the keys' top edge and near the bottom.
-  at("yazilari_doremi", 0, 440);
+  // The do-re-mi panel over the keys, with its stoppers at the keys' top edge and near the bottom;
+  // its entry path brings it 400 to the right, to rest at x 0.
+  at("yazilari_doremi", -400, 440);
   at("doremi_durdurucu_ust", 0, 353);
   at("doremi_durdurucu_alt", 0, 474);
 
