@@ -198,8 +198,8 @@ TEST_F(Room0, ThePanelRestsOverTheKeysBetweenItsStoppers) {
   EXPECT_NE(panel.path, nullptr);
   for (int i = 0; i < 600 && panel.path; ++i) game.frames(1);
   const Box p = box(panel, panel.sprite);
-  EXPECT_GE(p.l, 0);
-  EXPECT_LE(p.r, kScreenW);
+  EXPECT_NEAR(p.l, 0, 1e-6);
+  EXPECT_NEAR(p.r, kScreenW, 1e-6);
   EXPECT_GT(p.t, 359);  // below the upper stopper
   EXPECT_LT(p.b, 474);  // above the lower one
 }
