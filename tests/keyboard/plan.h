@@ -27,7 +27,13 @@ inline GameOptions on_screen(const std::string& screen = "room0") {
 // has none yet.
 class PlanGame : public Game {
  public:
-  explicit PlanGame(GameOptions options = on_screen()) : Game(options) { add_missing_plan_sprites(w()); }
+  explicit PlanGame(GameOptions options = on_screen())
+      : Game(options), has_catalogue(w().sprites().size() > 0) {
+    add_missing_plan_sprites(w());
+  }
+
+  // Whether the picture catalogue (pictures and paths) was there before the plan's were added.
+  const bool has_catalogue;
 
   // Every active instance of a type, in creation order.
   std::vector<Instance*> all(const std::string& type) {

@@ -194,8 +194,9 @@ TEST_F(Room0, TheEdgeTouchesNoTempoButtonNorAnythingThatReturnsOnTouchingIt) {
 
 TEST_F(Room0, ThePanelRestsOverTheKeysBetweenItsStoppers) {
   Instance& panel = one("yazilari_doremi");
-  if (!game.w().paths().find("yol_doremi")) GTEST_SKIP() << "the path catalogue has no entry path yet";
-  EXPECT_NE(panel.path, nullptr);
+  // The pictures and the paths come in one catalogue.
+  if (!game.has_catalogue) GTEST_SKIP() << "the picture catalogue has not landed yet";
+  ASSERT_NE(panel.path, nullptr) << "the panel has no entry path";
   for (int i = 0; i < 600 && panel.path; ++i) game.frames(1);
   const Box p = box(panel, panel.sprite);
   EXPECT_NEAR(p.l, 0, 1e-6);
