@@ -3,6 +3,7 @@
 // pictures and the pressed picture of a note key in the frame its code goes down.
 
 #include <array>
+#include <string>
 
 #include "keyboard/parts.h"
 
@@ -77,15 +78,17 @@ void register_key_controller(World& w) {
     }
   };
 
-  // Drawn in the screen's ordinary drawing, at the coordinates of the virtual keys.
+  // Drawn in the screen's ordinary drawing, at the coordinates of the virtual keys: the faces, the
+  // overlay on all but high sol, and the pressed picture of a key whose code went down this frame.
   t.draw = [](World& world, Instance& self) {
+    static const std::string face = "aaabb12", bend = "ss", overlay = "bosluta", pressed = "basik_tus";
     world.gfx().set_gui_size(static_cast<int>(self.get("gui_width")), static_cast<int>(self.get("gui_height")));
     const double f = self.image_index;
-    for (const TouchKey& k : kNoteKeys) world.draw_sprite("aaabb12", f, k.x, k.y);
-    for (const TouchKey& k : kBendKeys) world.draw_sprite("ss", f, k.x, k.y);
-    for (std::size_t i = 0; i + 1 < kNoteKeys.size(); ++i) world.draw_sprite("bosluta", f, kNoteKeys[i].x, kNoteKeys[i].y);
+    for (const TouchKey& k : kNoteKeys) world.draw_sprite(face, f, k.x, k.y);
+    for (const TouchKey& k : kBendKeys) world.draw_sprite(bend, f, k.x, k.y);
+    for (std::size_t i = 0; i + 1 < kNoteKeys.size(); ++i) world.draw_sprite(overlay, f, kNoteKeys[i].x, kNoteKeys[i].y);
     for (int i : kPressedOrder)
-      if (world.input().pressed(kNoteKeys[i].code)) world.draw_sprite("basik_tus", f, kNoteKeys[i].x, kNoteKeys[i].y);
+      if (world.input().pressed(kNoteKeys[i].code)) world.draw_sprite(pressed, f, kNoteKeys[i].x, kNoteKeys[i].y);
   };
 }
 

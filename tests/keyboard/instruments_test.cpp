@@ -232,5 +232,22 @@ TEST_F(Instruments, AnInstanceChangedIntoACreationHandlerButtonRunsNoHandler) {
   expect_selected(1);
 }
 
+TEST_F(Instruments, ButtonsLetterKeysAndPadsDrawTheirLabelsOverTheirPictures) {
+  auto labels_at = [&](double x, double y) {
+    std::vector<std::string> out;
+    for (const auto& c : game.platform().renderer().cmds())
+      if (c.x == x && c.y == y) out.push_back(c.name);
+    return out;
+  };
+  game.frames(1);
+  EXPECT_EQ(labels_at(place(9).x, place(9).y), (std::vector<std::string>{"acik_dusta", "etiket_s9", "ses_isik"}));  // the light over both
+  const Instance& a = one("kalindo");
+  EXPECT_EQ(labels_at(a.x, a.y), (std::vector<std::string>{"lee", "etiket_kalindo"}));
+  const Instance& pad = one("ziller");
+  EXPECT_EQ(labels_at(pad.x, pad.y), (std::vector<std::string>{"pad_ziller", "etiket_ziller"}));
+  game.tap("sesbank_e_kapali");
+  EXPECT_EQ(labels_at(place(4).x, place(4).y), (std::vector<std::string>{"duss", "etiket_s_44"}));
+}
+
 }  // namespace
 }  // namespace dk::test
