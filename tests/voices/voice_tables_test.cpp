@@ -401,5 +401,17 @@ TEST_F(VoiceTables, HoldingAKeyPlaysOnceAndReleasingStopsNothing) {
   EXPECT_EQ(game.w().sound().playing_count("kem_do"), 1);
 }
 
+TEST_F(VoiceTables, LowMiThenBankDsMixedVoiceOnLowDo) {
+  game.clear_trace();
+  game.tap(170, 420);  // low mi on the starting instrument, 9
+  EXPECT_EQ(game.plays(), (std::vector<std::string>{"basmi2", "pi_mi"}));
+  game.tap("sesbank_d_kapali");
+  game.tap("s_32");
+  EXPECT_EQ(game.g().nota, 32);
+  game.clear_trace();
+  game.tap(40, 420);  // low do
+  EXPECT_EQ(game.plays(), (std::vector<std::string>{"udk_do", "mac_do"}));
+}
+
 }  // namespace
 }  // namespace dk::test
