@@ -150,7 +150,7 @@ class VoiceTables : public ::testing::Test {
 
 // One case per instrument number and note key: the sounds started, in order, the sounds stopped, and
 // the handle left for the bend keys.
-void check_all_numbers(VoiceTables& t, Game& game, bool switch_on,
+void check_all_numbers(Game& game, bool switch_on,
                        const std::function<std::vector<TraceRecorder::Event>(int)>& press_key) {
   const auto fams = families();
   for (int nota = 0; nota <= 51; ++nota) {
@@ -183,18 +183,17 @@ void check_all_numbers(VoiceTables& t, Game& game, bool switch_on,
       EXPECT_EQ(game.g().yanki, last_kept);
     }
   }
-  (void)t;
 }
 
 TEST_F(VoiceTables, EveryNoteKeyOnEveryInstrumentNumberWithTheSwitchOff) {
   ASSERT_EQ(game.w().count("o_fon1"), 1);
-  check_all_numbers(*this, game, false, [&](int code) { return press({code}); });
+  check_all_numbers(game, false, [&](int code) { return press({code}); });
 }
 
 TEST_F(VoiceTables, EveryNoteKeyOnEveryInstrumentNumberWithTheSwitchOn) {
   game.tap("o_fon1");
   ASSERT_EQ(game.w().count("o_fon2"), 1);
-  check_all_numbers(*this, game, true, [&](int code) { return press({code}); });
+  check_all_numbers(game, true, [&](int code) { return press({code}); });
 }
 
 TEST_F(VoiceTables, TouchKeysSoundLikeTheirHardwareKeys) {
