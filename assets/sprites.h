@@ -1,6 +1,8 @@
 // The sprite and path catalogue.
 #pragma once
 
+#include "assets/path_catalogue.h"
+#include "assets/sprite_catalogue.h"
 #include "platform/world.h"
 
 namespace dk {

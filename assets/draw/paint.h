@@ -1,0 +1,59 @@
+// Small cairo helpers shared by the drawing routines: colours, shapes, materials, text.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "assets/sprite_catalogue.h"
+
+namespace dk::draw {
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+Rgb rgb(std::uint32_t c);
+// Mixes towards white (amount > 0) or black (amount < 0).
+Rgb shade(Rgb c, double amount);
+Rgb mix(Rgb a, Rgb b, double t);
+void set(cairo_t* cr, Rgb c, double alpha = 1);
+void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
+
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+
+// A generator of repeatable noise for textures, seeded from a picture's name.
+std::mt19937 rng_for(const std::string& name);
+double uniform(std::mt19937& g, double lo, double hi);
+
+// Fills the current clip (the whole w x h area) with a material.
+void fill_material(cairo_t* cr, Material m, double w, double h, std::mt19937& g);
+// The colour a material reads as, for rims and text.
+Rgb material_tone(Material m);
+
+// Text, in DejaVu Sans. Lines are split at '\n'; the size shrinks until every line fits the box.
+struct TextStyle {
+  double size = 14;       // largest size tried
+  double min_size = 6;
+  bool bold = true;
+  bool condensed = false;
+  Rgb fill{1, 1, 1};
+  double fill_alpha = 1;
+  Rgb outline{0, 0, 0};
+  double outline_width = 0;  // 0: none
+  double outline_alpha = 0.85;
+  Rgb glow{1, 1, 1};
+  double glow_width = 0;  // 0: none; otherwise the width of the widest glow stroke
+  double glow_alpha = 0.25;
+  double line_gap = 1.15;  // line height as a multiple of the size
+  int align = 0;           // -1 left, 0 centre, 1 right
+  double squeeze = 1;      // how far the letters may be narrowed before the size shrinks
+};
+std::vector<std::string> split_lines(const std::string& text);
+// Draws the text centred in the box (vertically) and aligned by style; returns the size used.
+double draw_text(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st);
+
+}  // namespace dk::draw

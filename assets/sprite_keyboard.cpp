@@ -1,0 +1,189 @@
+// Pictures of the keyboard: note and bend keys, letter keys, the bend indicator, instrument buttons
+// and pictures, sound banks, effect pads, test keys, fine-tune buttons and the do-re-mi panel.
+#include "assets/sprite_tables.h"
+
+namespace dk {
+
+using namespace looks;
+
+namespace {
+
+// Instrument pictures (150 x 48, shown on the instrument display): the name, and for the mixed
+// voices the two instruments they sound. Names follow what each instrument number plays.
+struct Instrument {
+  const char* name;
+  const char* title;
+  const char* sub;
+};
+const Instrument kInstruments[] = {
+    {"pianoss", "Piyano", ""},
+    {"kavallo", "Kaval", ""},
+    {"meyyo", "Mey", ""},
+    {"zurro", "Zurna", ""},
+    {"neyyo", "Ney", ""},
+    {"elektoo", "Elektro Saz", ""},
+    {"sazzo", "Saz", ""},
+    {"konuno", "Kanun", ""},
+    {"kemcello", "Kemençe", ""},
+    {"uddo", "Ud", ""},
+    {"akerdnloo", "Akordeon", ""},
+    {"macunsloo", "Mandolin", ""},
+    {"kanun_tirreme", "Kanun Tremolo", ""},
+    {"gitarlo", "Gitar", ""},
+    {"yaylim", "Yaylılar", ""},
+    {"organno", "Org", ""},
+    {"klarnetto", "Klarnet", ""},
+    {"kenamlo", "Keman", ""},
+    {"ufleme_kavallo", "Kaval", "üfleme"},
+    {"korollo", "Koro", ""},
+    {"tamburro", "Tambur", ""},
+    {"abdallo", "Abdal Sazı", ""},
+    {"drummlo", "Davul", ""},
+    {"k_arabeko", "Arabesk", "Mey + Keman"},
+    {"k_turku", "Türkü", "Bağlama + Kaval"},
+    {"k_tsm", "Sanat Müziği", "Kanun + Tambur"},
+    {"k_thm", "Halk Müziği", "Keman + Ney"},
+    {"thm_2lo", "Halk Müziği 2", "Mey + Keman"},
+    {"acikli", "Acıklı", "Keman + Kaval"},
+    {"orya", "Ud + Mandolin", "karma"},
+    {"halayto", "Halay", "Mey + Zurna"},
+    {"ory2", "Keman + Kanun", "karma"},
+    {"thmm", "Türkü Havası", "Ney + Keman"},
+    {"eski", "Eski Hava", "Mey + Bağlama"},
+    {"halkk", "Halk", "Kaval + Mey"},
+    {"uzunh", "Uzun Hava", "Zurna + Ney"},
+    {"koro2", "Koro + Keman", "karma"},
+    {"drumo", "Davul + Org", "karma"},
+};
+
+// The short names on the fifty instrument buttons, in button order.
+struct ButtonName {
+  const char* type;
+  const char* text;
+};
+const ButtonName kButtonLabels[] = {
+    {"s1", "Piyano"},      {"s2", "Mey"},         {"s3", "Zurna"},         {"s4", "Ney"},
+    {"s5", "Elektro\nSaz"}, {"s6", "Saz"},        {"s7", "Kanun"},         {"s8", "Kemençe"},
+    {"s9", "Piyano"},      {"s10", "Ud"},         {"s11", "Akordeon"},     {"s12", "Mandolin"},
+    {"s13", "Kanun\nTremolo"}, {"s14", "Gitar"},  {"s_15", "Yaylılar"},    {"s_16", "Org"},
+    {"s_17", "Klarnet"},   {"s_18", "Keman"},     {"s_19", "Kaval"},       {"s_20", "Koro"},
+    {"s_21", "Tambur"},    {"s_22", "Keman"},     {"s_23", "Abdal"},       {"s_24", "Ud"},
+    {"s_25", "Davul"},     {"s_26", "Arabesk"},   {"s_27", "Türkü"},       {"s_28", "Sanat"},
+    {"s_29", "Halk"},      {"s_30", "Halk 2"},    {"s_31", "Acıklı"},      {"s_32", "Ud +\nMandolin"},
+    {"s_33", "Halay"},     {"s_34", "Keman\nKanun"}, {"s_35", "Türkü\nHavası"}, {"s_36", "Eski\nHava"},
+    {"s_37", "Halk"},      {"s_38", "Uzun\nHava"}, {"s_39", "Koro\nKeman"}, {"s_40", "Davul\nOrg"},
+    {"s_41", "Elektro\nSaz"}, {"s_42", "Zurna"},  {"s_43", "Keman"},       {"s_44", "Kanun"},
+    {"s_45", "Elektro\nSaz"}, {"s_46", "Saz"},    {"s_47", "Keman"},       {"s_48", "Koro"},
+    {"s_49", "Elektro\nSaz"}, {"s_50", "Mandolin"},
+};
+
+// The letter key objects: the letter and the note.
+const ButtonName kLetterLabels[] = {
+    {"kalindo", "A\ndo"},  {"kalinre", "S\nre"}, {"kalinmi", "D\nmi"},   {"kalinfa", "F\nfa"},
+    {"kalinsol", "G\nsol"}, {"kalinla", "H\nla"}, {"kalinsi", "J\nsi"},  {"incedo", "Q\ndo"},
+    {"incere", "W\nre"},   {"incemi", "E\nmi"},  {"incefa", "R\nfa"},    {"incesol", "T\nsol"},
+    {"incela", "Y\nla"},
+};
+
+// The effect pads: what each one plays.
+const ButtonName kPadLabels[] = {
+    {"cosku", "Allah"}, {"islik", "Islık"}, {"zilgit", "Zılgıt"}, {"ziller", "Zil"},
+};
+
+}  // namespace
+
+void add_keyboard_sprites(std::vector<SpriteDef>& out) {
+  const std::vector<SpriteDef> rows = {
+      // Note keys and bend keys, drawn by the key controller on its touch keys.
+      {"aaabb12", 64, 160, 1, 0, 0, note_key(0)},
+      {"basik_tus", 64, 160, 1, 0, 0, note_key(1)},
+      {"bosluta", 64, 160, 1, 0, 0, key_overlay()},
+      {"ss", 50, 32, 1, 0, 0, bend_key()},
+
+      // Letter keys: do and fa "L", re, sol and la "T", mi and si reversed "L", as on a piano.
+      {"lee", 40, 40, 1, 0, 0, letter_key(0, false)},
+      {"le_kara", 40, 40, 1, 0, 0, letter_key(0, true)},
+      {"tee", 40, 40, 1, 0, 0, letter_key(1, false)},
+      {"tee_kara", 40, 40, 1, 0, 0, letter_key(1, true)},
+      {"tersle", 40, 40, 1, 0, 0, letter_key(2, false)},
+      {"test_kara", 40, 40, 1, 0, 0, letter_key(2, true)},
+
+      // Bend indicator: neutral, up by 1..3 per cent, down by 1..3 per cent.
+      {"sprite6", 40, 40, 1, 0, 0, pad(kGraphite, 0x8a93a3, "", Icon::Level)},
+      {"yuka_pic1", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kGreen, .icon = Icon::Up, .variant = 1}},
+      {"yuka_pic2", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kGreen, .icon = Icon::Up, .variant = 2}},
+      {"yuka_pic3", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kGreen, .icon = Icon::Up, .variant = 3}},
+      {"asa_pic1", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kAmber, .icon = Icon::Down, .variant = 1}},
+      {"asa_pic2", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kAmber, .icon = Icon::Down, .variant = 2}},
+      {"asa_pic3", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kAmber, .icon = Icon::Down, .variant = 3}},
+
+      // Instrument buttons, their selection light and the empty instrument display.
+      {"duss", 40, 40, 1, 0, 0, button(kGraphite, Icon::None)},
+      {"acik_dusta", 40, 40, 1, 0, 0, button(0xc98a1e, Icon::None)},
+      {"ses_isik", 40, 40, 1, 0, 0, glow(kAmber, 1)},
+      {"o_ekran_ses", 150, 48, 1, 0, 0, screen("")},
+
+      // Sound banks: closed forms are pressed, open forms mark the current bank.
+      {"sesbank_a_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "A", kAmber)},
+      {"sesbank_b_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "B", kAmber)},
+      {"sesbank_c_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "C", kAmber)},
+      {"sesbank_d_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "D", kAmber)},
+      {"sesbank_e_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "E", kAmber)},
+      {"sesbank_a_acik", 40, 40, 1, 0, 0, button_text(0xd08a1a, "A")},
+      {"sesbank_b_acik", 40, 40, 1, 0, 0, button_text(0xd08a1a, "B")},
+      {"sesbank_c_acik", 40, 40, 1, 0, 0, button_text(0xd08a1a, "C")},
+      {"ses_bank_d_acik", 40, 40, 1, 0, 0, button_text(0xd08a1a, "D")},
+      {"ses_bank_e_acik", 40, 40, 1, 0, 0, button_text(0xd08a1a, "E")},
+      {"ses_mes_isik", 40, 40, 1, 0, 0, glow(kGold, 1)},
+      // Bank letters, shared with the rhythm banks; the letter display starts on bank A.
+      {"Ba", 40, 40, 1, 0, 0, screen("A", "", kAmber)},
+      {"Bb", 40, 40, 1, 0, 0, screen("B", "", kAmber)},
+      {"Bc", 40, 40, 1, 0, 0, screen("C", "", kAmber)},
+      {"Bd", 40, 40, 1, 0, 0, screen("D", "", kAmber)},
+      {"Be", 40, 40, 1, 0, 0, screen("E", "", kAmber)},
+      {"ses_bank", 40, 40, 1, 0, 0, screen("A", "", kAmber)},
+      // Sound-bank plates: pale, so the theme's tint shows through.
+      {"a_bank_a", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası A", 0x3a3a3a, "Piyano · Kanun · Ud")},
+      {"a_bank_b", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası B", 0x3a3a3a, "Akordeon · Org · Kaval")},
+      {"a_bank_c", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası C", 0x3a3a3a, "Tambur · Davul · karma")},
+      {"a_bank_d", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası D", 0x3a3a3a, "Karma sesler")},
+      {"a_bank_e", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası E", 0x3a3a3a, "Yeni sesler")},
+
+      // Voice-table switch: off, and on with a slow pulse.
+      {"o_fon1", 40, 40, 1, 0, 0, pad(kGraphite, 0x8a93a3, "", Icon::ToggleOff)},
+      {"o_fon2", 40, 40, 4, 0, 0, with_anim(pad(kGraphite, kGreen, "", Icon::ToggleOn), Anim::Pulse)},
+
+      // Effect pads: pressed and idle looks (frame 2 is the one shown first), and each pad's own.
+      {"tus_acas", 40, 40, 4, 0, 0, with_anim(pad(0xb8322c, 0xffd27a), Anim::Ripple)},
+      {"ozel", 40, 40, 4, 0, 0, with_anim(pad(0x4a2a5e, 0xd9a6ff), Anim::Pulse)},
+      {"pad_cosku", 40, 40, 1, 0, 0, pad(0x6b3a1e, 0xffb36b)},
+      {"pad_islik", 40, 40, 1, 0, 0, pad(0x1e4f6b, 0x8fdcff)},
+      {"pad_zilgit", 40, 40, 1, 0, 0, pad(0x6b1e4a, 0xff9ad5)},
+      {"pad_ziller", 40, 40, 1, 0, 0, pad(0x5e5a1e, 0xfff08a)},
+
+      // Test keys of the help screen and the fine-tune buttons.
+      {"odos", 48, 48, 1, 0, 0, pad(kIvory, kInk, "do\nA")},
+      {"o_res", 48, 48, 1, 0, 0, pad(kIvory, kInk, "re\nS")},
+      {"oo_mi", 48, 48, 1, 0, 0, pad(kIvory, kInk, "mi\nD")},
+      {"oo_fa", 48, 48, 1, 0, 0, pad(kIvory, kInk, "fa\nF")},
+      {"a_1", 40, 40, 1, 0, 0, button_text(kSlate, "−1", kAmber)},
+      {"a_2", 40, 40, 1, 0, 0, button_text(kSlate, "−2", kAmber)},
+      {"a1", 40, 40, 1, 0, 0, button_text(kSlate, "+1", kGreen)},
+      {"a2", 40, 40, 1, 0, 0, button_text(kSlate, "+2", kGreen)},
+      {"a3", 40, 40, 1, 0, 0, button_text(kSlate, "+3", kGreen)},
+
+      // Do-re-mi panel, its two stoppers and the hidden button that pushes it.
+      {"yazilari_doremi", 800, 20, 1, 0, 0, of_kind(Kind::NoteNames, kIvory)},
+      {"doremi_durdurucu_ust", 800, 6, 1, 0, 0, line(0x9aa3b5)},
+      {"doremi_durdurucu_alt", 800, 6, 1, 0, 0, line(0x9aa3b5)},
+      {"d3_gizli", 40, 40, 1, 0, 0, with_alpha(button(kGraphite, Icon::Up, 0x8a93a3), 0.12)},
+  };
+  out.insert(out.end(), rows.begin(), rows.end());
+
+  for (const Instrument& i : kInstruments) out.push_back({i.name, 150, 48, 1, 0, 0, screen(i.title, i.sub)});
+  for (const ButtonName& b : kButtonLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text)});
+  for (const ButtonName& b : kLetterLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text, 1)});
+  for (const ButtonName& b : kPadLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text)});
+}
+
+}  // namespace dk

@@ -1,0 +1,142 @@
+// Pictures of the rhythm controls: slots, stop button and lamp, displays, tempo, variation buttons,
+// rhythm banks and their descriptions, mode switches, accents and the advertisement prompt.
+#include "assets/sprite_tables.h"
+
+namespace dk {
+
+using namespace looks;
+
+namespace {
+
+struct Named {
+  const char* name;
+  const char* text;
+};
+
+// Rhythm pictures on the rhythm display: the name of the rhythm that plays.
+const Named kRhythms[] = {
+    {"ek_1", "Düz 2/4"},     {"ek2", "Düz 4/4"},       {"dorttt", "Dörtlük"},  {"darvaht", "Darbuka"},
+    {"slowwa", "Slow"},      {"ctll", "Çiftetelli"},   {"anks", "Ankara"},     {"hll", "Halay"},
+    {"tuu", "Türkü"},        {"arabb", "Arabesk"},     {"rmn", "Roman"},       {"trrr", "Trakya"},
+    {"kard", "Karadeniz"},   {"sira", "Sıra Gecesi"},
+};
+
+// Tempo display pictures, by the tempo they stand for.
+const Named kTempos[] = {
+    {"seksen", "80"}, {"doksan", "90"}, {"yuz10", "110"}, {"yuz20", "120"},
+    {"yuz30", "130"}, {"yuz40", "140"}, {"yuz50", "150"},
+};
+
+// Tempo step buttons: each shows its step, on its own picture and on its label alike.
+const Named kTempoButtons[] = {
+    {"aa6", "−3"}, {"aa5", "−2"}, {"ddoksans", "−2"}, {"aa4", "−1"}, {"yuzonn", "−1"},
+    {"aa7duz", "0"}, {"aa1", "+1"}, {"yuzoyusss", "+1"}, {"aa2", "+2"}, {"yyuzotuz", "+2"},
+    {"aa3", "+3"}, {"ab3", "+4"}, {"ab4", "+5"},
+};
+
+const char* const kBankLetters[] = {"A", "B", "C", "D", "E"};
+
+}  // namespace
+
+void add_rhythm_sprites(std::vector<SpriteDef>& out) {
+  const std::vector<SpriteDef> rows = {
+      // Rhythm slots: idle and playing (the numbers come from the labels), their light, the indicator.
+      {"slot_bos", 40, 40, 1, 0, 0, pad(kGraphite, 0x8a93a3)},
+      {"slot_calan", 40, 40, 1, 0, 0, pad(0x1f7a45, 0xb9ffd2)},
+      {"sayi_isik", 40, 40, 1, 0, 0, glow(kGreen, 1)},
+      {"o_ritt", 40, 40, 8, 0, 0, of_kind(Kind::Equalizer, kGreen, kAmber)},
+
+      // Stop button: stopped and playing; the rhythm lamp is white so its tint shows.
+      {"sprite21", 40, 40, 1, 0, 0, button(kGraphite, Icon::Stop, 0xc8ccd4)},
+      {"sprite5", 40, 40, 1, 0, 0, button(0xb8322c, Icon::Stop, kWhite)},
+      {"start_efeki", 16, 16, 1, 0, 0, led(kWhite, 1)},
+
+      // Rhythm display, empty and its own look.
+      {"ekran_ritims", 128, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
+      {"o_ekran_ritims", 128, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
+
+      // Tempo: the selector that is dragged over the step buttons, plus and minus, the display.
+      {"tempo_secici", 40, 40, 1, 0, 0, glow(kCyan, 1)},
+      {"art_", 40, 40, 1, 0, 0, button(kSlate, Icon::Plus, kCyan)},
+      {"eksi", 40, 40, 1, 0, 0, button(kSlate, Icon::Minus, kCyan)},
+      {"o_yuz20", 40, 40, 1, 0, 0, screen("120", "tempo", kCyan)},
+      // The edge lines, faint, along the screen's edges.
+      {"kenar_yatay", 800, 4, 1, 0, 0, line(0x5a6272)},
+      {"kenar_dikey", 4, 480, 1, 0, 0, line(0x5a6272)},
+
+      // Variation buttons (unlit and lit, their frames shown in turn) and the decoration beside them.
+      {"varvar1", 40, 40, 4, 0, 0, with_anim(button(kGraphite, Icon::None, 0x9aa3b5, "V"), Anim::Spin)},
+      {"varvaracik", 40, 40, 4, 0, 0, with_anim(button(0x7a3fc0, Icon::None, kWhite, "V"), Anim::Spin)},
+      {"o_varvar1", 40, 40, 4, 0, 0, with_anim(of_kind(Kind::Ornament, kPurple), Anim::Pulse)},
+
+      // Rhythm-bank light and the bank letter display (bank A is chosen when the screen starts).
+      {"ritimisik", 40, 40, 1, 0, 0, glow(kCyan, 1)},
+      {"bankalar", 40, 40, 1, 0, 0, screen("A", "", kCyan)},
+
+      // Bank info buttons and the bank display with its descriptions.
+      {"b_a", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "A")},
+      {"b_b", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "B")},
+      {"b_c", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "C")},
+      {"b_d", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "D")},
+      {"b_e", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "E")},
+      {"son_bank", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "V")},
+      {"banka_ekrani", 128, 56, 1, 0, 0, screen("", "", kCyan)},
+      {"bank_bsi", 128, 56, 1, 0, 0, screen("B bankası", "Darbuka · Slow", kCyan)},
+      {"bank_csi", 128, 56, 1, 0, 0, screen("C bankası", "Çiftetelli · Halay", kCyan)},
+      {"bank_dsi", 128, 56, 1, 0, 0, screen("D bankası", "Çiftetelli · Türkü", kCyan)},
+      {"banke_si", 128, 56, 1, 0, 0, screen("E bankası", "Arabesk · Roman", kCyan)},
+      {"bankbninasi", 128, 56, 1, 0, 0, screen("Varyasyonlar", "10 ritim, 3 varyasyon", kCyan)},
+      {"kenar", 128, 56, 1, 0, 0, empty()},
+
+      // Bank mode switches: five banks, variation mode, and the third switch that is not in use.
+      {"ax", 40, 40, 1, 0, 0, button_text(0x1f6fa0, "A–E")},
+      {"aaaasd", 40, 40, 1, 0, 0, button_text(kGraphite, "A–E", 0x9aa3b5)},
+      {"bx", 40, 40, 1, 0, 0, button_text(0x7a3fc0, "VAR")},
+      {"bbb_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "VAR", 0x9aa3b5)},
+      {"cccasd", 40, 40, 1, 0, 0, button_text(kGraphite, "Özel", 0x9aa3b5)},
+      {"kullanyok", 40, 40, 1, 0, 0, button(0x5a2a2a, Icon::Lock, 0xff9a8a)},
+      // Mode indicators.
+      {"o_ak1", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
+      {"o_ak2", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
+      {"o_ak3", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
+      {"iskxc", 12, 12, 1, 0, 0, led(kGreen, 1)},
+      {"isaxc", 12, 12, 4, 0, 0, with_anim(led(kPurple, 1), Anim::Blink)},
+
+      // Accents: the two indicators, the flash of a press, its marker and the sustained light.
+      {"ritim_atak1", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "1")},
+      {"ritim_atak2", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "2")},
+      {"atak_isik", 24, 24, 1, 0, 0, glow(0xffd36b)},
+      {"atakim", 8, 8, 1, 0, 0, led(kAmber, 1)},
+      {"Atakim2", 24, 24, 1, 0, 0, glow(kRed)},
+      {"bolsuk", 24, 24, 1, 0, 0, glow(kBlue)},
+
+      // The advertisement prompt that unlocks rhythm bank C, its notice, and the offline message.
+      {"arka_rek_acik", 400, 240, 1, 0, 0, panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?")},
+      {"yes_rek_acik", 120, 48, 1, 0, 0, pad(0x1f8a4c, kWhite, "Evet", Icon::Check)},
+      {"no_rek_acik", 120, 48, 1, 0, 0, pad(0x9a2f2a, kWhite, "Hayır", Icon::Close)},
+      {"acildilar", 400, 240, 1, 0, 0, panel("Teşekkürler!", "C bankası açıldı", kGreen)},
+      {"baglanti_yok", 560, 160, 1, 0, 0, panel("İnternet bağlantısı yok", "Reklam izlemek için internete bağlan\nve yeniden dene.", kRed)},
+  };
+  out.insert(out.end(), rows.begin(), rows.end());
+
+  for (const Named& r : kRhythms) out.push_back({r.name, 128, 40, 1, 0, 0, screen(r.text, "", kGreen)});
+  for (const Named& t : kTempos) out.push_back({t.name, 40, 40, 1, 0, 0, screen(t.text, "tempo", kCyan)});
+  for (const Named& t : kTempoButtons) {
+    out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
+    out.push_back({std::string("etiket_") + t.name, 40, 40, 1, 0, 0, label(t.text)});
+  }
+  for (int b = 0; b < 5; ++b) {
+    const std::string l = kBankLetters[b];
+    out.push_back({"bank" + l + "_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, l, kCyan)});
+    out.push_back({"bank" + l + "_acik", 40, 40, 1, 0, 0, button_text(0x1a86a8, l)});
+    // The variation-mode places that stand where the bank buttons were.
+    std::string lower = l;
+    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    out.push_back({"bbank" + lower, 40, 40, 1, 0, 0, with_alpha(button_text(0x3a2f52, l, 0xc7b3ff), 0.85)});
+  }
+  for (int n = 1; n <= 10; ++n) {
+    out.push_back({"etiket_aa_" + std::to_string(n) + "_bos", 40, 40, 1, 0, 0, label(std::to_string(n))});
+  }
+}
+
+}  // namespace dk
