@@ -19,7 +19,7 @@ void register_doremi_panel(World& w) {
   panel.sprite = "yazilari_doremi";
   panel.depth = kDepthPanel;
   panel.create = [](World& world, Instance& self) {
-    if (world.paths().find(kEntryPath)) world.path_start(self, kEntryPath, kEntrySpeed, PathEnd::Stop, true);
+    world.path_start(self, kEntryPath, kEntrySpeed, PathEnd::Stop, true);
     self.alpha = 1;
   };
   for (const char* s : kStoppers) {

@@ -23,13 +23,13 @@ inline GameOptions on_screen(const std::string& screen = "room0") {
   return o;
 }
 
-// A whole program on the keyboard screen (or another), with the plan's pictures where the catalogue
-// has none yet.
+// A whole program on the keyboard screen (or another), with the plan's pictures while the catalogue
+// has none, so its own names are checked strictly once it has.
 class PlanGame : public Game {
  public:
   explicit PlanGame(GameOptions options = on_screen())
       : Game(options), has_catalogue(w().sprites().size() > 0) {
-    add_missing_plan_sprites(w());
+    if (!has_catalogue) add_missing_plan_sprites(w());
   }
 
   // Whether the picture catalogue (pictures and paths) was there before the plan's were added.
