@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
+#include "assets/sounds.h"
 #include "tests/keyboard/plan.h"
+#include "voices/voice_table.h"
 #include "tests/support/game.h"
 
 namespace dk::test {
@@ -410,6 +412,19 @@ TEST_F(VoiceTables, LowMiThenBankDsMixedVoiceOnLowDo) {
   game.clear_trace();
   game.tap(40, 420);  // low do
   EXPECT_EQ(game.plays(), (std::vector<std::string>{"udk_do", "mac_do"}));
+}
+
+// Every sound a family plays or stops is a sound of the catalogue (a misspelt stop would stop nothing).
+TEST(VoiceNames, EverySoundOfEveryFamilyIsInTheCatalogue) {
+  if (sound_length("sdo") < 0) GTEST_SKIP() << "the sound catalogue has not landed yet";
+  for (const voices::Family& f : voices::families()) {
+    for (const std::string& s : f.sounds) {
+      if (!s.empty()) {
+        EXPECT_GE(sound_length(s), 0) << f.name << ": " << s;
+      }
+    }
+    for (const std::string& s : f.stop) EXPECT_GE(sound_length(s), 0) << f.name << " stops " << s;
+  }
 }
 
 }  // namespace
