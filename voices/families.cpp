@@ -20,7 +20,7 @@ constexpr int kHighLa = 12;
 
 enum class Stops { None, Own };
 
-struct Spec {
+struct FamilyRow {
   std::string name;
   std::array<std::string, 13> sounds;
   bool borrows_la = false;  // high la is another family's sound, and so not in the stop list
@@ -46,7 +46,7 @@ std::array<std::string, 13> replayed(const std::string& low, const std::string& 
 }
 
 // The family's own sounds: every distinct sound it plays, but a borrowed high la.
-std::vector<std::string> own_sounds(const Spec& f) {
+std::vector<std::string> own_sounds(const FamilyRow& f) {
   std::vector<std::string> out;
   for (int i = 0; i < 13; ++i) {
     if (i == kHighLa && f.borrows_la) continue;
@@ -56,9 +56,9 @@ std::vector<std::string> own_sounds(const Spec& f) {
   return out;
 }
 
-std::vector<Spec> specs() {
-  std::vector<Spec> v;
-  auto add = [&](Spec s) { v.push_back(std::move(s)); };
+std::vector<FamilyRow> rows() {
+  std::vector<FamilyRow> v;
+  auto add = [&](FamilyRow s) { v.push_back(std::move(s)); };
 
   // Played by the main, mixed-voice and switch tables.
   add({"kavakk_", layout("kavakk_", "kavaki_", "kavaki_la"), false, Stops::Own});
@@ -72,7 +72,7 @@ std::vector<Spec> specs() {
   add({"kem_", layout("kem_", "kemi_", "kemi_la"), false, Stops::None});
   add({"pi_", layout("pi_", "pi_ince_", "kanuni_la"), true, Stops::None});
   {
-    Spec ud{"udk_", layout("udk_", "udi_", "udi_la"), false, Stops::None};
+    FamilyRow ud{"udk_", layout("udk_", "udi_", "udi_la"), false, Stops::None};
     ud.sounds[2] = "ud_mi";
     add(ud);
   }
@@ -96,7 +96,7 @@ std::vector<Spec> specs() {
   add({"ab_", layout("ab_", "abi_", "kemi_la"), true, Stops::None});
   add({"kkk_", layout("kkk_", "kkk_i_", "e_la"), true, Stops::Own});
   {
-    Spec dav{"dav_", layout("dav_", "dav_i_", "e_la"), true, Stops::None, false};
+    FamilyRow dav{"dav_", layout("dav_", "dav_i_", "e_la"), true, Stops::None, false};
     dav.sounds[9] = "dav_mi";  // high mi replays the low mi
     add(dav);
   }
@@ -116,7 +116,7 @@ std::vector<Spec> specs() {
 
   // The bass layer: six keys only, bass do, mi (on both mi keys), la, high do and fa (on high fa).
   {
-    Spec bas{"bas", {}, false, Stops::None};
+    FamilyRow bas{"bas", {}, false, Stops::None};
     bas.sounds[0] = "basdo1";
     bas.sounds[2] = "basmi2";
     bas.sounds[9] = "basmi2";
@@ -130,7 +130,7 @@ std::vector<Spec> specs() {
 
 std::vector<Family> build() {
   std::vector<Family> out;
-  for (const Spec& s : specs()) {
+  for (const FamilyRow& s : rows()) {
     Family f;
     f.name = s.name;
     f.sounds = s.sounds;
