@@ -1,7 +1,41 @@
 #include "rhythm/rhythm.h"
 
+#include "rhythm/internal.h"
+
 namespace dk {
 
-void register_rhythm(World& /*w*/) {}
+namespace rhythm {
+
+ObjectType& define_look(World& w, const std::string& name, const std::string& sprite, int depth) {
+  ObjectType& t = w.define(name);
+  t.sprite = sprite;
+  t.depth = depth;
+  return t;
+}
+
+Handler draw_with_label(const std::string& label) {
+  return [label](World& w, Instance& self) {
+    w.draw_self(self);
+    w.draw_sprite(label, 0, self.x, self.y, self.xscale, self.yscale, self.angle, kWhite, self.alpha);
+  };
+}
+
+}  // namespace rhythm
+
+void register_rhythm(World& w) {
+  using namespace rhythm;
+  // The slots first: they take their fixed object numbers.
+  register_slots(w);
+  // Objects of the other subsystems that the rhythm controls address by name.
+  for (const char* other : {"yazilari_doremi", "o_tan3", "o_tan5", "o_tan6", "o_cd"}) w.define(other);
+  register_playing_slots(w);
+  register_tempo(w);
+  register_variations(w);
+  register_bank_buttons(w);
+  register_mode_switches(w);
+  register_stop_and_lamp(w);
+  register_accents(w);
+  register_ad_gate(w);
+}
 
 }  // namespace dk
