@@ -142,12 +142,13 @@ void add_keyboard_sprites(std::vector<SpriteDef>& out) {
       {"Bd", 40, 40, 1, 0, 0, screen("D", "", kAmber)},
       {"Be", 40, 40, 1, 0, 0, screen("E", "", kAmber)},
       {"ses_bank", 40, 40, 1, 0, 0, screen("A", "", kAmber)},
-      // Sound-bank plates: pale, so the theme's tint shows through.
-      {"a_bank_a", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası A", 0x3a3a3a, "Piyano · Kanun · Ud")},
-      {"a_bank_b", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası B", 0x3a3a3a, "Akordeon · Org · Kaval")},
-      {"a_bank_c", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası C", 0x3a3a3a, "Tambur · Davul · karma")},
-      {"a_bank_d", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası D", 0x3a3a3a, "Karma sesler")},
-      {"a_bank_e", 220, 48, 1, 0, 0, plate(Material::Ivory, "Ses Bankası E", 0x3a3a3a, "Yeni sesler")},
+      // Sound-bank plates: pale, so the theme's tint shows through, and without words, since the
+      // five sound-bank buttons stand on them.
+      {"a_bank_a", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_b", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_c", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_d", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_e", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
 
       // Voice-table switch: off, and on with a slow pulse.
       {"o_fon1", 40, 40, 1, 0, 0, pad(kGraphite, 0x8a93a3, "", Icon::ToggleOff)},

@@ -1,0 +1,95 @@
+// The key controller `o_ses_kontrol`: twelve note touch keys along the bottom edge and six bend
+// touch keys in a column on the left, each a virtual key of the 800 x 480 space, with their
+// pictures and the pressed picture of a note key in the frame its code goes down.
+
+#include <array>
+#include <string>
+
+#include "keyboard/parts.h"
+
+namespace dk::keyboard {
+
+namespace {
+
+struct TouchKey {
+  const char* handle;  // the name of the global that keeps the platform's handle
+  int x, y, w, h;      // in the 800 x 480 space
+  int code;
+};
+
+constexpr int kNoteW = 64, kNoteH = 160, kNoteTop = kScreenH - 127;
+constexpr int kBendW = 50, kBendH = 32, kBendLeft = kScreenW - 680;
+
+// Note touch keys, low do to high sol. The rectangles run 33 below the screen, as registered.
+constexpr std::array<TouchKey, 12> kNoteKeys = {{
+    {"o_do", kScreenW - 788, kNoteTop, kNoteW, kNoteH, 96},
+    {"o_re", kScreenW - 723, kNoteTop, kNoteW, kNoteH, 37},
+    {"o_mi", kScreenW - 659, kNoteTop, kNoteW, kNoteH, 38},
+    {"o_fa", kScreenW - 594, kNoteTop, kNoteW, kNoteH, 40},
+    {"o_sol", kScreenW - 528, kNoteTop, kNoteW, kNoteH, 39},
+    {"o_la", kScreenW - 462, kNoteTop, kNoteW, kNoteH, 97},
+    {"o_si", kScreenW - 399, kNoteTop, kNoteW, kNoteH, 98},
+    {"i_do", kScreenW - 334, kNoteTop, kNoteW, kNoteH, 99},
+    {"i_re", kScreenW - 267, kNoteTop, kNoteW, kNoteH, 100},
+    {"i_mi", kScreenW - 202, kNoteTop, kNoteW, kNoteH, 101},
+    {"i_fa", kScreenW - 138, kNoteTop, kNoteW, kNoteH, 102},
+    {"i_sol", kScreenW - 74, kNoteTop, kNoteW, kNoteH, 103},
+}};
+
+// Bend touch keys, bottom to top.
+constexpr std::array<TouchKey, 6> kBendKeys = {{
+    {"kal3", kBendLeft, kScreenH - 270, kBendW, kBendH, 120},
+    {"kal2", kBendLeft, kScreenH - 295, kBendW, kBendH, 121},
+    {"kal1", kBendLeft, kScreenH - 320, kBendW, kBendH, 32},
+    {"ince1", kBendLeft, kScreenH - 345, kBendW, kBendH, 16},
+    {"ince2", kBendLeft, kScreenH - 370, kBendW, kBendH, 36},
+    {"ince3", kBendLeft, kScreenH - 395, kBendW, kBendH, 27},
+}};
+
+// The order in which the pressed picture is tested: high sol down to low do.
+constexpr std::array<int, 12> kPressedOrder = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+
+// The eighteen handles of the registered keys, in registration order.
+struct Handles {
+  std::array<int, 18> keys{};
+};
+
+}  // namespace
+
+void register_key_controller(World& w) {
+  ObjectType& t = w.define("o_ses_kontrol");
+  t.depth = kDepthKeys;
+
+  t.create = [](World& world, Instance& self) {
+    self.var("gui_width") = kScreenW;
+    self.var("gui_height") = kScreenH;
+    world.gfx().set_gui_size(kScreenW, kScreenH);
+    Handles& h = world.ext<Handles>();
+    std::size_t n = 0;
+    for (const TouchKey& k : kNoteKeys) h.keys[n++] = world.input().add_vkey(k.x, k.y, k.w, k.h, k.code);
+    for (const TouchKey& k : kBendKeys) h.keys[n++] = world.input().add_vkey(k.x, k.y, k.w, k.h, k.code);
+  };
+
+  t.destroy = [](World& world, Instance&) {
+    Handles& h = world.ext<Handles>();
+    for (int& k : h.keys) {
+      world.input().remove_vkey(k);
+      k = 0;
+    }
+  };
+
+  // Drawn in the screen's ordinary drawing, at the coordinates of the virtual keys: the faces, the
+  // overlay on all but high sol, and the pressed picture of a key whose code went down this frame.
+  t.draw = [](World& world, Instance& self) {
+    static const std::string face = "aaabb12", bend = "ss", overlay = "bosluta", pressed = "basik_tus";
+    world.gfx().set_gui_size(static_cast<int>(self.get("gui_width")), static_cast<int>(self.get("gui_height")));
+    const double f = self.image_index;
+    for (const TouchKey& k : kNoteKeys) world.draw_sprite(face, f, k.x, k.y);
+    for (const TouchKey& k : kBendKeys) world.draw_sprite(bend, f, k.x, k.y);
+    for (std::size_t i = 0; i + 1 < kNoteKeys.size(); ++i) world.draw_sprite(overlay, f, kNoteKeys[i].x, kNoteKeys[i].y);
+    for (int i : kPressedOrder)
+      if (world.input().pressed(kNoteKeys[i].code)) world.draw_sprite(pressed, f, kNoteKeys[i].x, kNoteKeys[i].y);
+  };
+}
+
+}  // namespace dk::keyboard
