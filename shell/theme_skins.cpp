@@ -30,23 +30,23 @@ constexpr std::array<SkinType, kSkinCount> kSkins{{
     {"o_camlar", "eski_cam", -11},
 }};
 
+// One row per theme number: nullptr where that skin keeps what it shows.
 struct ThemeRow {
-  std::array<const char*, kSkinCount> picture;  // nullptr: that skin keeps what it shows
-  int tint;                                     // the sound-bank plate's tint (BGR)
+  std::array<const char*, kSkinCount> picture;
 };
 
-// Theme number -> pictures and plate tint. Number 0 (nothing saved yet) looks like theme 1 except
-// for the background, which keeps its own picture.
+// Theme number -> pictures. Number 0 (nothing saved yet) looks like theme 1 except for the
+// background, which keeps its own picture. The sound-bank plate's tint, the one skin that is
+// tinted rather than pictured, belongs with the sound banks.
 constexpr std::array<ThemeRow, 8> kThemes{{
-    {{nullptr, "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}, 255},
-    {{"kirmizi_arka", "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}, 255},
-    {{"sari_arka", "zumrut", "tus_kara", "yesil_sayilar", "yesil_teker", "kenar", "kenar"}, 65280},
-    {{"yesil_arka", "hurda", "eski_tuslar", "eski_sayilar", "pasli", "kenar", "eski_cam"}, 12632256},
-    {{"mavi_arka", "tahta_ko", "tus_tahta", "tahta_sayilar", "tahta_yuv", "kenar", "kenar"}, 4235519},
-    {{"mor_arka", "okyanus", "tus_kir", "kir_sayilar", "kirmizi_teker", "kenar", "kenar"}, 16776960},
-    {{"pembe_arka", "silverz", "tus_meta", "metal_sayilar", "metal_teker", "cam_parlaklik2", "kenar"}, 12632256},
-    {{"yavru_arka", "log_altin", "tus_altin_kapali", "atlin_sayilar", "teker_renk", "cam_parlaklik", "kenar"},
-     65535},
+    {{nullptr, "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}},
+    {{"kirmizi_arka", "red_shine", "kenar", "kenar", "kenar", "kenar", "kenar"}},
+    {{"sari_arka", "zumrut", "tus_kara", "yesil_sayilar", "yesil_teker", "kenar", "kenar"}},
+    {{"yesil_arka", "hurda", "eski_tuslar", "eski_sayilar", "pasli", "kenar", "eski_cam"}},
+    {{"mavi_arka", "tahta_ko", "tus_tahta", "tahta_sayilar", "tahta_yuv", "kenar", "kenar"}},
+    {{"mor_arka", "okyanus", "tus_kir", "kir_sayilar", "kirmizi_teker", "kenar", "kenar"}},
+    {{"pembe_arka", "silverz", "tus_meta", "metal_sayilar", "metal_teker", "cam_parlaklik2", "kenar"}},
+    {{"yavru_arka", "log_altin", "tus_altin_kapali", "atlin_sayilar", "teker_renk", "cam_parlaklik", "kenar"}},
 }};
 
 // The row of the current theme number, or nullptr for a number without one (only a hand-edited
@@ -104,14 +104,6 @@ void register_theme_skins(World& w) {
   lamp.sprite = "lamba";
   lamp.depth = -10;
   lamp.step = [](World& world, Instance& self) { self.set_sprite(globals(world).renk == 2 ? "lamba" : "kenar"); };
-
-  // The sound-bank plate: the sound-bank buttons set its picture, the theme its tint. The plate
-  // belongs to the sound banks; where they give it no step of its own, this one tints it.
-  ObjectType& plate = w.define("o_a_bank");
-  if (!plate.step)
-    plate.step = [](World& world, Instance& self) {
-      if (const ThemeRow* row = current_row(world)) self.blend = row->tint;
-    };
 }
 
 }  // namespace dk
