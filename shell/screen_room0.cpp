@@ -147,7 +147,8 @@ std::vector<Placement> room0_placements() {
   at("tus_aca", 8, 218);
   at("tus_kapa", 52, 218);
   at("tus_kapa_isik", 52, 218);
-  at("o_notal", 8, 266);
+  // The note picture stays hidden until the release of tus_aca shows it.
+  p.emplace_back("o_notal", 8, 266, [](World&, Instance& i) { i.alpha = 0; });
 
   // Top bar: exit, power, help, help after an advertisement; links, logo, redist.
   row({"cikis_ac", "powder", "o_yardim_iste", "o_ilitism"}, 4, 4, 46);
