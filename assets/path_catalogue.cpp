@@ -8,7 +8,8 @@ const std::vector<PathDef>& path_catalogue() {
       {kPathLamp, "yol_lamba", {{0, 0}, {5, 2}, {10, 3.5}, {15, 4}, {20, 3.5}, {25, 2}, {30, 0}}},
       // About 60 px to the right along a gentle bow.
       {kPathHand, "yol_el", {{0, 0}, {15, -6}, {30, -8}, {45, -6}, {60, 0}}},
-      {kPathYazilar2, "yol_yazilar2", {{0, 0}, {0, -300}}},
+      // The title rises 120 px to its place.
+      {kPathYazilar2, "yol_yazilar2", {{0, 0}, {0, -120}}},
       {kPathDoremi, "yol_doremi", {{0, 0}, {400, 0}}},
   };
   return paths;

@@ -23,8 +23,8 @@ void register_acilis(World& w) {
                      // kotrols 480 x 200, o_welco 300 x 60, o_devam_tr 300 x 40.
                      {"kotrols", 160, 30},
                      {"o_welco", 250, 250},
-                     // yazilar2 comes up 300 along its path from below the screen, to rest under o_welco.
-                     {"yazilar2", 250, 630},
+                     // yazilar2 rises along its path to rest under o_welco.
+                     {"yazilar2", 250, 440},
                      {"o_devam_tr", 250, 400},
                      // The introduction overlay (600 x 360) and its switch (44 x 44) clear of it.
                      {"o_tanits", 100, 60},

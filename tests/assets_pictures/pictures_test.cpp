@@ -288,9 +288,9 @@ TEST(Paths, TheLampAndTheHandSwingBackAndForthWithinTheirStretch) {
 }
 
 TEST(Paths, TheTitleTextComesUpFromBelowAndStops) {
-  const Walk r = walk(kPathYazilar2, 250, 500, 5, PathEnd::Stop, 100);
+  const Walk r = walk(kPathYazilar2, 250, 440, 5, PathEnd::Stop, 100);
   EXPECT_NEAR(r.end_x, 250, 1e-6);
-  EXPECT_NEAR(r.end_y, 200, 1e-6);
+  EXPECT_NEAR(r.end_y, 320, 1e-6);
 }
 
 // ---- the drawn files ----
