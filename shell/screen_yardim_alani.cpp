@@ -10,6 +10,8 @@
 namespace dk {
 
 void register_yardim_alani(World& w) {
+  // The help picture is a picture and nothing more.
+  w.define("yardim_resmi").sprite = "yardim_resmi";
   add_screen(w, {"yardim_alani",
                  {
                      {"ops_geri", 8, 4},

@@ -2,6 +2,9 @@
 // screen, and no two of them overlapping (a touch reaches every instance under it).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/shell_screens/shell_game.h"
 
 namespace dk::test {
@@ -38,6 +41,29 @@ TEST(Layout, TouchTargetsAreLargeEnoughOnTheScreenAndApart) {
       targets.emplace_back(i->name(), b);
     }
     EXPECT_FALSE(targets.empty());
+  }
+}
+
+// A placed object either shows a picture or does something; only the closed forms of the settings
+// panel and the advertisement prompt, and the closing fade's placeholder, are placed as neither.
+TEST(Layout, EveryPlacedObjectShowsOrActs) {
+  const std::set<std::string> silent = {
+      "o_kirmizi_kapali", "o_sari_kapali", "o_yesil_kapali", "o_mavi_kapali", "o_mor_kapali",
+      "o_pembe_kapali",   "o_yavruagzi_kapali", "o_geriy_kapali", "yes_rek_kapali", "no_rek_kapal",
+      "o_gorusmek_uzere_acma"};
+  Game g;
+  for (const char* screen : {"room0", "yardim_alani", "acilis", "reklamlar", "bahln"}) {
+    const Room* room = g.w().find_room(screen);
+    ASSERT_NE(room, nullptr) << screen;
+    for (const Placement& p : room->placements) {
+      const ObjectType& t = g.w().type(p.type);
+      bool acts = t.create || t.destroy || t.begin_step || t.step || t.end_step || t.press || t.hold || t.release ||
+                  t.release_anywhere || t.no_key || t.outside || t.leave || t.draw || t.draw_gui ||
+                  !t.key_down.empty() || !t.key_held.empty() || !t.collision.empty();
+      for (const Handler& a : t.alarm) acts = acts || static_cast<bool>(a);
+      if (silent.count(p.type)) continue;
+      EXPECT_TRUE(!t.sprite.empty() || acts) << screen << ": " << p.type;
+    }
   }
 }
 
