@@ -78,7 +78,7 @@ double yin_frame(const float* x, std::size_t w, std::size_t tau_min, std::size_t
   if (e0 <= 1e-12) return 0;
   d.assign(tau_max + 2, 1.0);
   double running = 0;
-  for (std::size_t tau = 1; tau <= tau_max + 1 && tau + w <= span + 1; ++tau) {
+  for (std::size_t tau = 1; tau + w <= span; ++tau) {  // up to tau_max: the frame holds w + tau_max
     const double et = sq[tau + w] - sq[tau];
     const double diff = std::max(0.0, e0 + et - 2 * work_b[2 * tau]);
     running += diff;

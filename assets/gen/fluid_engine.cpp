@@ -1,5 +1,7 @@
 #include "assets/gen/fluid_engine.h"
 
+#include "assets/gen/library_lock.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -24,6 +26,20 @@ void silence_fluid_log() {
 
 FluidEngine::FluidEngine(const std::string& soundfont) {
   silence_fluid_log();
+  {
+    // Creating a synthesizer fills FluidSynth's global tables (interpolation, and dither from
+    // rand()): one at a time, and never while espeak-ng speaks.
+    std::lock_guard<std::mutex> lock(library_lock());
+    create();
+  }
+  if (!synth_) return;
+  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_HIGHEST);
+  fluid_synth_set_interp_method(synth_, 9, FLUID_INTERP_4THORDER);
+  sfont_ = fluid_synth_sfload(synth_, soundfont.c_str(), 0);
+  if (sfont_ < 0) error_ = "cannot load the SoundFont " + soundfont;
+}
+
+void FluidEngine::create() {
   settings_ = new_fluid_settings();
   fluid_settings_setnum(settings_, "synth.sample-rate", 44100.0);
   fluid_settings_setint(settings_, "synth.reverb.active", 0);
@@ -33,16 +49,9 @@ FluidEngine::FluidEngine(const std::string& soundfont) {
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
   fluid_settings_setnum(settings_, "synth.gain", 0.5);
   synth_ = new_fluid_synth(settings_);
-  if (!synth_) {
-    error_ = "cannot create a FluidSynth synthesizer";
-    return;
-  }
-  // The best interpolation for the melodic channels; the drum channel keeps the default
+  if (!synth_) error_ = "cannot create a FluidSynth synthesizer";
+  // The best interpolation is set for the melodic channels; the drum channel keeps the default
   // fourth-order one, which its short, busy strokes do not need bettered.
-  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_HIGHEST);
-  fluid_synth_set_interp_method(synth_, 9, FLUID_INTERP_4THORDER);
-  sfont_ = fluid_synth_sfload(synth_, soundfont.c_str(), 0);
-  if (sfont_ < 0) error_ = "cannot load the SoundFont " + soundfont;
 }
 
 FluidEngine::~FluidEngine() {
@@ -65,9 +74,14 @@ void FluidEngine::reset() {
     fluid_synth_all_sounds_off(synth_, c);
     fluid_synth_pitch_bend(synth_, c, 8192);
   }
-  // Render the killed voices away.
-  std::vector<float> l(512), r(512);
-  fluid_synth_write_float(synth_, 512, l.data(), 0, 1, r.data(), 0, 1);
+  // Render the killed voices away, and on to the end of FluidSynth's 64-sample block: it keeps
+  // the rest of a block for the next call, so a render that did not start on a block would
+  // place its events by what was rendered before it, and the same sound would differ from one
+  // run to the next.
+  const std::size_t n = 512 + (64 - written_ % 64) % 64;
+  std::vector<float> l(n), r(n);
+  fluid_synth_write_float(synth_, int(n), l.data(), 0, 1, r.data(), 0, 1);
+  written_ += n;
 }
 
 Signal FluidEngine::render(std::vector<MidiEvent> events, std::size_t length) {
@@ -93,6 +107,7 @@ Signal FluidEngine::render(std::vector<MidiEvent> events, std::size_t length) {
     fluid_synth_write_float(synth_, int(n), l.data(), 0, 1, r.data(), 0, 1);
     for (std::size_t i = 0; i < n; ++i) out[pos + i] = 0.5f * (l[i] + r[i]);
     pos += n;
+    written_ += n;
   }
   reset();
   return out;

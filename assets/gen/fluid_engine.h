@@ -1,5 +1,6 @@
 // One FluidSynth synthesizer that renders events into memory (fluid_synth_write_float, no audio
-// driver). Not shared between threads: each rendering thread owns one.
+// driver). Not shared between threads. FluidSynth shares the loaded SoundFont samples between
+// the synthesizers of a process, so a new one is quick to make while another lives.
 #pragma once
 
 #include <cstddef>
@@ -40,15 +41,18 @@ class FluidEngine {
   void bend_range(int channel, int semitones);
 
   // Renders `length` samples (mono) from a clean state, with the events at their sample positions
-  // (FluidSynth applies them at its next 64-sample block).
+  // (FluidSynth applies them at the start of its next 64-sample block). The same events give the
+  // same samples whatever was rendered before.
   Signal render(std::vector<MidiEvent> events, std::size_t length);
 
  private:
+  void create();
   void reset();
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   int sfont_ = -1;
+  std::size_t written_ = 0;  // samples rendered so far, for the block alignment
   std::string error_;
 };
 

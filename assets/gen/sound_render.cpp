@@ -130,6 +130,9 @@ audio::FluidEngine& Renderer::fluid() {
 }
 
 Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
+  // A fresh synthesizer for every sound: one that has rendered other sounds keeps traces of
+  // them, and the sounds would depend on which thread rendered what before.
+  fluid_.reset();
   return std::visit(Visitor{
                         [&](const NoteSpec& n) { return note(entry, n, notes); },
                         [&](const LoopSpec& l) { return loop(entry, l); },
@@ -279,17 +282,56 @@ Signal Renderer::hits(const Entry& e, const HitsSpec& h) {
   return s;
 }
 
+namespace {
+
+audio::SpeechVoice speech_voice(const SpeechSpec& sp, const SpeechLayer& layer) {
+  audio::SpeechVoice v;
+  v.voice = layer.variant.empty() ? sp.voice : sp.voice + "+" + layer.variant;
+  v.rate = sp.rate;
+  v.pitch = layer.pitch;
+  v.range = sp.range;
+  return v;
+}
+
+}  // namespace
+
+std::string speech_key(const SpeechSpec& sp, const SpeechLayer& layer) {
+  const audio::SpeechVoice v = speech_voice(sp, layer);
+  return sp.text + "|" + v.voice + "|" + std::to_string(v.rate) + "|" + std::to_string(v.pitch) + "|" +
+         std::to_string(v.range);
+}
+
+bool record_speech(SpeechRecordings& out, std::string* error) {
+  for (const auto& e : catalogue()) {
+    const auto* sp = std::get_if<SpeechSpec>(&e.recipe);
+    if (!sp) continue;
+    for (const SpeechLayer& layer : sp->layers) {
+      const std::string key = speech_key(*sp, layer);
+      if (out.count(key)) continue;
+      Signal s = audio::speak(sp->text, speech_voice(*sp, layer), kRate, error);
+      if (s.empty()) {
+        if (error) *error = e.name + ": " + *error;
+        return false;
+      }
+      out.emplace(key, std::move(s));
+    }
+  }
+  return true;
+}
+
 Signal Renderer::speech(const Entry& e, const SpeechSpec& sp, std::vector<std::string>* notes) {
   Signal mix;
   for (const SpeechLayer& layer : sp.layers) {
-    audio::SpeechVoice v;
-    v.voice = layer.variant.empty() ? sp.voice : sp.voice + "+" + layer.variant;
-    v.rate = sp.rate;
-    v.pitch = layer.pitch;
-    v.range = sp.range;
-    std::string error;
-    Signal s = audio::speak(sp.text, v, kRate, &error);
-    if (s.empty()) throw std::runtime_error(e.name + ": " + error);
+    Signal s;
+    if (speech_) {
+      const auto it = speech_->find(speech_key(sp, layer));
+      if (it == speech_->end()) throw std::runtime_error(e.name + ": no recording of its speech");
+      s = it->second;
+    } else {
+      std::string error;
+      s = audio::speak(sp.text, speech_voice(sp, layer), kRate, &error);
+      if (s.empty()) throw std::runtime_error(e.name + ": " + error);
+    }
     audio::trim_leading(s, -45, 22);
     audio::mix_into(mix, s, at(layer.delay), layer.gain);
   }
@@ -392,10 +434,24 @@ RenderReport render_catalogue(const RenderOptions& options) {
   int threads = options.jobs > 0 ? options.jobs : int(std::thread::hardware_concurrency());
   threads = std::max(1, std::min(threads, int(todo.size())));
   report.threads = threads;
+  // One synthesizer lives through the whole render, so the SoundFont is loaded once and the
+  // renderers' fresh synthesizers share its samples.
+  audio::FluidEngine keeper(options.soundfont);
+  if (!keeper.ok()) {
+    report.errors.push_back(keeper.error());
+    return report;
+  }
+  SpeechRecordings speech;
+  std::string speech_error;
+  if (!record_speech(speech, &speech_error)) {
+    report.errors.push_back(speech_error);
+    return report;
+  }
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   auto work = [&] {
     Renderer renderer(options.soundfont, options.verbose);
+    renderer.use_speech(&speech);
     for (std::size_t k; (k = next.fetch_add(1)) < todo.size();) {
       const Entry& e = cat[todo[k]];
       std::vector<std::string> notes;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ struct RenderReport {
 
 RenderReport render_catalogue(const RenderOptions& options);
 
+// The raw utterances of the catalogue's speech, by speech_key(). espeak-ng carries state from
+// one utterance to the next that no call resets (its pitch flutter, for one), so the speech is
+// always spoken in one order, from a fresh library: every utterance of the catalogue, in
+// catalogue order, on one thread, before any sound is rendered.
+using SpeechRecordings = std::map<std::string, audio::Signal>;
+std::string speech_key(const SpeechSpec& speech, const SpeechLayer& layer);
+// Fills `out`; returns false with `error` set when espeak-ng fails.
+bool record_speech(SpeechRecordings& out, std::string* error);
+
 // Renders one entry into memory exactly as it is encoded. One renderer per thread.
 class Renderer {
  public:
@@ -62,6 +72,9 @@ class Renderer {
 
   // `notes` receives warnings (a note that could not be tuned, a speech longer than its entry).
   audio::Signal render(const Entry& entry, std::vector<std::string>* notes);
+
+  // Speech comes from these recordings when given (else espeak-ng speaks on the spot).
+  void use_speech(const SpeechRecordings* recordings) { speech_ = recordings; }
 
  private:
   audio::FluidEngine& fluid();
@@ -75,6 +88,7 @@ class Renderer {
 
   std::string soundfont_;
   bool verbose_ = false;
+  const SpeechRecordings* speech_ = nullptr;
   std::unique_ptr<audio::FluidEngine> fluid_;
 };
 

@@ -1,16 +1,18 @@
 #include "assets/gen/speech.h"
 
+#include "assets/gen/library_lock.h"
+
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 namespace dk::audio {
 
 namespace {
 
-std::mutex speech_mutex;
 int espeak_rate = 0;                      // the library's output rate, once initialised
 std::vector<short>* collecting = nullptr;  // where the callback puts samples (under the mutex)
 
@@ -22,7 +24,7 @@ int collect(short* wav, int count, espeak_EVENT*) {
 }  // namespace
 
 Signal speak(const std::string& text, const SpeechVoice& voice, int rate, std::string* error) {
-  std::lock_guard<std::mutex> lock(speech_mutex);
+  std::lock_guard<std::mutex> lock(library_lock());
   if (espeak_rate <= 0) {
     espeak_rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
     if (espeak_rate <= 0) {
@@ -39,6 +41,11 @@ Signal speak(const std::string& text, const SpeechVoice& voice, int rate, std::s
   espeak_SetParameter(espeakPITCH, voice.pitch, 0);
   espeak_SetParameter(espeakRANGE, voice.range, 0);
   espeak_SetParameter(espeakVOLUME, 100, 0);
+  // espeak-ng draws its breath noise from the C library's rand(): seeded from the words and the
+  // voice. (It keeps other state from utterance to utterance: see record_speech().)
+  unsigned seed = 2166136261u;
+  for (char c : text + "|" + voice.voice + "|" + std::to_string(voice.pitch)) seed = (seed ^ std::uint8_t(c)) * 16777619u;
+  std::srand(seed);
   std::vector<short> pcm;
   collecting = &pcm;
   const espeak_ERROR rc = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,

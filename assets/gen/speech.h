@@ -1,5 +1,5 @@
 // Speech through libespeak-ng (synchronous mode, samples delivered to a callback into memory).
-// espeak-ng keeps global state, so every call is serialised.
+// espeak-ng keeps global state, so every call is serialised (assets/gen/library_lock.h).
 #pragma once
 
 #include <string>

@@ -98,7 +98,7 @@ Signal synth_ululation(int rate, std::size_t length) {
       const double shape = res(f1, 120) + 0.7 * res(f2, 180) + 0.4 * res(f3, 250) + 0.02;
       v += shape / k * std::sin(k * phase);
     }
-    const double env = std::min(1.0, t / 0.03) * std::min(1.0, (total - t) / 0.12) * (1 - 0.55 * l);
+    const double env = std::min(1.0, t / 0.03) * std::min(1.0, (total - t) / 0.12) * (1 - 0.8 * l);
     s[i] = float(env * (v + 0.01 * noise.next()));
   }
   return s;
