@@ -134,6 +134,7 @@ struct NoteSpec {
 
 using Recipe = std::variant<NoteSpec, LoopSpec, HitsSpec, SpeechSpec, EffectSpec, MelodySpec>;
 
+// In the order of Recipe's alternatives.
 enum class Kind { Note, Loop, Hits, Speech, Effect, Melody };
 
 struct Entry {

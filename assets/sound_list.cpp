@@ -43,13 +43,17 @@ Entry loop(std::string name, const std::string& g, int level, double bpm, int ba
   return Entry{std::move(name), "rhythm", spec, length};
 }
 
-Entry hits(std::string name, double s, HitsSpec spec) { return Entry{std::move(name), "accent", std::move(spec), seconds(s)}; }
+Entry hits(std::string name, double s, HitsSpec spec) {
+  return Entry{std::move(name), "accent", std::move(spec), seconds(s)};
+}
 
 Entry speech(std::string name, double s, SpeechSpec spec) {
   return Entry{std::move(name), "voice", std::move(spec), seconds(s)};
 }
 
-Entry effect(std::string name, double s, EffectType type) { return Entry{std::move(name), "effect", EffectSpec{type}, seconds(s)}; }
+Entry effect(std::string name, double s, EffectType type) {
+  return Entry{std::move(name), "effect", EffectSpec{type}, seconds(s)};
+}
 
 struct MelodyRow {
   std::string instrument;
@@ -58,7 +62,8 @@ struct MelodyRow {
 };
 
 Entry melody(std::string name, double s, MelodyRow row) {
-  return Entry{std::move(name), "song", MelodySpec{&instrument(row.instrument), row.bpm, std::move(row.notes)}, seconds(s)};
+  MelodySpec spec{&instrument(row.instrument), row.bpm, std::move(row.notes)};
+  return Entry{std::move(name), "song", std::move(spec), seconds(s)};
 }
 
 std::vector<Entry> make() {
@@ -307,9 +312,15 @@ std::vector<Entry> make() {
     loop("uzun", "uzun", 1, 90, 2, Voicing::Conga, 0, 221),
     melody("sarki", 6.8, {"organ", 132, {
         // the tune, in D hicaz
-        {69, 0, 0.5, 100}, {70, 0.5, 0.5, 100}, {69, 1, 0.5, 100}, {67, 1.5, 0.5, 100}, {66, 2, 0.5, 100}, {67, 2.5, 0.5, 100}, {69, 3, 1, 100}, {74, 4, 0.5, 100}, {72, 4.5, 0.5, 100}, {70, 5, 0.5, 100}, {69, 5.5, 0.5, 100}, {67, 6, 1, 100}, {69, 7, 1, 100}, {66, 8, 0.5, 100}, {67, 8.5, 0.5, 100}, {66, 9, 0.5, 100}, {63, 9.5, 0.5, 100}, {62, 10, 2, 100},
+        {69, 0, 0.5, 100}, {70, 0.5, 0.5, 100}, {69, 1, 0.5, 100}, {67, 1.5, 0.5, 100}, {66, 2, 0.5, 100}, {67, 2.5, 0.5, 100},
+        {69, 3, 1, 100}, {74, 4, 0.5, 100}, {72, 4.5, 0.5, 100}, {70, 5, 0.5, 100}, {69, 5.5, 0.5, 100}, {67, 6, 1, 100},
+        {69, 7, 1, 100}, {66, 8, 0.5, 100}, {67, 8.5, 0.5, 100}, {66, 9, 0.5, 100}, {63, 9.5, 0.5, 100}, {62, 10, 2, 100},
         // the chords under it
-        {50, 0, 4, 72}, {57, 0, 4, 72}, {55, 4, 2, 72}, {58, 4, 2, 72}, {50, 6, 2, 72}, {57, 6, 2, 72}, {51, 8, 2, 72}, {55, 8, 2, 72}, {58, 8, 2, 72}, {50, 10, 2, 72}, {54, 10, 2, 72}, {57, 10, 2, 72},
+        {50, 0, 4, 72}, {57, 0, 4, 72},
+        {55, 4, 2, 72}, {58, 4, 2, 72},
+        {50, 6, 2, 72}, {57, 6, 2, 72},
+        {51, 8, 2, 72}, {55, 8, 2, 72}, {58, 8, 2, 72},
+        {50, 10, 2, 72}, {54, 10, 2, 72}, {57, 10, 2, 72},
     }}),
     hits("vurgu_223", 1.1, {0, {{0, 65, 60}, {0.035, 65, 68}, {0.07, 65, 76}, {0.105, 65, 84}, {0.14, 65, 92}, {0.175, 65, 100}, {0.21, 66, 127}}}),  // timbale roll
     hits("vurgu_224", 0.8, {0, {{0, 39, 127}, {0.012, 39, 100}, {0, 38, 110}}}),  // clap and snare

@@ -44,7 +44,8 @@ Signal speak(const std::string& text, const SpeechVoice& voice, int rate, std::s
   // espeak-ng draws its breath noise from the C library's rand(): seeded from the words and the
   // voice. (It keeps other state from utterance to utterance: see record_speech().)
   unsigned seed = 2166136261u;
-  for (char c : text + "|" + voice.voice + "|" + std::to_string(voice.pitch)) seed = (seed ^ std::uint8_t(c)) * 16777619u;
+  for (char c : text + "|" + voice.voice + "|" + std::to_string(voice.pitch))
+    seed = (seed ^ std::uint8_t(c)) * 16777619u;
   std::srand(seed);
   std::vector<short> pcm;
   collecting = &pcm;
