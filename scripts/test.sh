@@ -12,7 +12,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDOKUN_SANITIZE=ON -DDOKUN_BENCH=OFF
+# The sanitizer build renders no assets: its tests read the ones build/ rendered.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDOKUN_SANITIZE=ON -DDOKUN_BENCH=OFF \
+  -DDOKUN_RENDER_ASSETS=OFF -DDOKUN_ASSET_DIR="$PWD/build/assets"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,0 +1,503 @@
+#include "assets/gen/sound_render.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "assets/gen/audio_analysis.h"
+#include "assets/gen/audio_file.h"
+#include "assets/gen/fluid_engine.h"
+#include "assets/gen/speech.h"
+#include "assets/gen/synth_effects.h"
+
+namespace dk::snd {
+
+using audio::MidiEvent;
+using audio::Signal;
+
+namespace {
+
+constexpr double kQuality = 0.4;  // libsndfile's Vorbis quality, 0..1
+constexpr int kDrums = 9;         // the General MIDI percussion channel
+
+std::size_t at(double seconds) { return std::size_t(std::llround(std::max(0.0, seconds) * kRate)); }
+
+template <class... F>
+struct Visitor : F... {
+  using F::operator()...;
+};
+
+// Deterministic variation for the loops' velocities.
+struct Random {
+  std::uint64_t state;
+  explicit Random(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  int between(int lo, int hi) {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    const std::uint64_t v = state * 0x2545F4914F6CDD1Dull;
+    return lo + int((v >> 33) % std::uint64_t(hi - lo + 1));
+  }
+};
+
+int drum_key(char role, Voicing v) {
+  switch (role) {
+    case 'D': return v == Voicing::Conga ? 64 : v == Voicing::Bongo ? 61 : 66;
+    case 'T': return v == Voicing::Conga ? 63 : v == Voicing::Bongo ? 60 : 65;
+    case 'K': return v == Voicing::Conga ? 62 : v == Voicing::Bongo ? 60 : 65;
+    case 'B': return 36;
+    case 'S': return 37;
+    case 'N': return 38;
+    case 'C': return 39;
+    case 'M': return 54;
+    case 'H': return 42;
+    case 'O': return 46;
+    case 'Y': return 51;
+    case 'E': return 53;
+    case 'X': return 49;
+    case 'Z': return 81;
+    case 'F': return 41;
+    case 'L': return 45;
+    case 'U': return 48;
+    case 'Q': return 85;
+    case 'V': return 70;
+    case 'A': return 67;
+  }
+  throw std::logic_error(std::string("no drum role ") + role);
+}
+
+std::string bar_steps(const std::string& steps) {
+  std::string s;
+  for (char c : steps)
+    if (c != '|') s += c;
+  return s;
+}
+
+// After the levels are set: the sound starts 1.5 ms before it first reaches -37 dBFS, those
+// 1.5 ms faded in, however slowly it swells (a flute's breath, a bowed string), so that even
+// after lossy encoding it is above -40 dBFS within a few milliseconds; the length stays.
+void start_at_onset(Signal& s) {
+  const std::size_t n = s.size();
+  const std::size_t onset = audio::first_above(s, audio::from_db(-37));
+  if (onset == n) return;
+  const std::size_t pre = at(0.0015);
+  const std::size_t start = onset > pre ? onset - pre : 0;
+  s.erase(s.begin(), s.begin() + std::ptrdiff_t(start));
+  audio::fade_in(s, std::min(pre, onset));
+  s.resize(n, 0.0f);
+}
+
+void finish_loop(Signal& s, std::size_t length) {
+  audio::wrap_tail(s, length);
+  audio::normalise(s, 0, length, kLoopLoudnessDb, kCeilingDb);
+}
+
+}  // namespace
+
+Range steady_range(const Entry& e) {
+  const auto* n = std::get_if<NoteSpec>(&e.recipe);
+  if (!n) return {};
+  const Instrument& in = *n->instrument;
+  switch (in.articulation) {
+    case Articulation::Sustain: return {at(0.25), std::min(at(in.hold - 0.1), e.samples)};
+    // After the tremolo, when its last pluck rings on its own.
+    case Articulation::Tremolo: return {at(in.hold + 0.06), std::min(at(in.hold + 0.7), e.samples)};
+    case Articulation::Pluck: break;
+  }
+  // Low notes need a longer window for their spectrum.
+  return {at(0.03), std::min(at(n->midi < 55 ? 1.2 : 0.65), e.samples)};
+}
+
+Renderer::Renderer(std::string soundfont, bool verbose) : soundfont_(std::move(soundfont)), verbose_(verbose) {}
+Renderer::~Renderer() = default;
+
+audio::FluidEngine& Renderer::fluid() {
+  if (!fluid_) {
+    fluid_ = std::make_unique<audio::FluidEngine>(soundfont_);
+    if (!fluid_->ok()) throw std::runtime_error(fluid_->error());
+  }
+  return *fluid_;
+}
+
+Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
+  // A fresh synthesizer for every sound: one that has rendered other sounds keeps traces of
+  // them, and the sounds would depend on which thread rendered what before.
+  fluid_.reset();
+  return std::visit(Visitor{
+                        [&](const NoteSpec& n) { return note(entry, n, notes); },
+                        [&](const LoopSpec& l) { return loop(entry, l); },
+                        [&](const HitsSpec& h) { return hits(entry, h); },
+                        [&](const SpeechSpec& s) { return speech(entry, s, notes); },
+                        [&](const EffectSpec& f) { return effect(entry, f); },
+                        [&](const MelodySpec& m) { return melody(entry, m); },
+                    },
+                    entry.recipe);
+}
+
+Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double bend_cents) {
+  audio::FluidEngine& fe = fluid();
+  if (!fe.program(0, in.bank, in.program))
+    throw std::runtime_error("the SoundFont has no preset for " + in.id);
+  fe.bend_range(0, 12);
+  const int bend = std::clamp(int(std::lround(8192 + bend_cents / 1200.0 * 8192)), 0, 16383);
+  const std::size_t length = e.samples + at(0.5);
+  std::vector<MidiEvent> ev;
+  ev.push_back({0, MidiEvent::Bend, 0, key, bend});
+  ev.push_back({0, MidiEvent::On, 0, key, in.velocity});
+  switch (in.articulation) {
+    case Articulation::Pluck:  // rings to the end, or is damped
+      if (in.hold < in.length) ev.push_back({at(in.hold), MidiEvent::Off, 0, key, 0});
+      break;
+    case Articulation::Sustain: ev.push_back({at(in.hold), MidiEvent::Off, 0, key, 0}); break;
+    case Articulation::Tremolo: {
+      // Plucks thirteen times a second, the pick alternating, then the last one rings.
+      int n = 1;
+      for (double t = 1.0 / 13; t < in.hold; t += 1.0 / 13, ++n) {
+        ev.push_back({at(t), MidiEvent::Off, 0, key, 0});
+        ev.push_back({at(t), MidiEvent::On, 0, key, in.velocity - (n % 2 ? 16 : 0)});
+      }
+      break;
+    }
+  }
+  Signal s = fe.render(std::move(ev), length);
+  audio::trim_leading(s, -50, 22);
+  audio::add_reverb(s, kRate, 0.5, 0.35, in.reverb, 0);
+  audio::fit_length(s, e.samples, at(in.articulation == Articulation::Pluck ? 0.4 : 0.2));
+  return s;
+}
+
+Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes) {
+  const Instrument& in = *n.instrument;
+  int key = n.midi;
+  for (const auto& [note, played] : in.remap)
+    if (note == n.midi) key = played;
+  const double target = audio::midi_hz(n.midi);
+  const Range r = steady_range(e);
+  // Render, measure the fundamental, and render again bent by the error until it is in tune:
+  // the SoundFont's samples are off by up to 25 cents in places.
+  double bend = 100.0 * (n.midi - key);
+  Signal s;
+  double error = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    s = note_once(e, in, key, bend);
+    const audio::Pitch p = audio::estimate_pitch(s, kRate, r.begin, r.end);
+    if (p.hz <= 0) {
+      error = 1e9;
+      break;
+    }
+    error = audio::cents(p.hz, target);
+    if (std::fabs(audio::cents(p.period_hz, target)) > 100) break;  // an octave off: no bend helps
+    if (std::fabs(error) < 0.5) break;
+    bend -= error;
+  }
+  if (notes && (std::fabs(error) > 3 || verbose_)) {
+    std::ostringstream o;
+    o.precision(2);
+    o << std::fixed << e.name << ": " << (std::fabs(error) > 3 ? "tuned only to " : "tuned to ") << error
+      << " cents of its note, bent " << bend - 100.0 * (n.midi - key) << " cents";
+    notes->push_back(o.str());
+  }
+  audio::normalise(s, 0, at(kLoudnessSeconds), kNoteLoudnessDb, kCeilingDb);
+  start_at_onset(s);
+  return s;
+}
+
+Signal Renderer::loop(const Entry& e, const LoopSpec& l) {
+  audio::FluidEngine& fe = fluid();
+  fe.program(kDrums, 128, l.kit);
+  const Groove& g = *l.groove;
+  const std::size_t step = step_samples(l);
+  const std::size_t length = e.samples;
+  const long spb = g.steps_per_bar;
+  Random rnd(std::uint64_t(l.seed));
+  std::vector<MidiEvent> ev;
+  auto stroke = [&](long pos, char role, int velocity) {
+    if (pos < 0) pos += long(length);  // a grace note before the first step ends the loop
+    const bool soft_ka = role == 'K' && l.voicing != Voicing::Conga;
+    const int v = std::clamp(int(velocity * (soft_ka ? 0.75 : 1.0)) + rnd.between(-5, 5), 1, 127);
+    const int key = drum_key(role, l.voicing);
+    ev.push_back({std::size_t(pos), MidiEvent::On, kDrums, key, v});
+    // Drums and hands are let go after a moment, the davul and the toms a little later;
+    // cymbals, bells, zil and the open hat ring on.
+    if (!std::strchr("XYEZO", role)) {
+      const double hold = role == 'B' ? 0.6 : std::strchr("FLU", role) ? 0.5 : 0.3;
+      ev.push_back({std::size_t(pos) + at(hold), MidiEvent::Off, kDrums, key, 0});
+    }
+  };
+  for (int bar = 0; bar < l.bars; ++bar) {
+    for (const Lane& lane : g.lanes) {
+      if (lane.level > l.level) continue;
+      if (lane.every > 0 && bar % lane.every != lane.at) continue;
+      const std::string steps = bar_steps(lane.steps);
+      for (long i = 0; i < spb; ++i) {
+        const std::size_t index = lane.every > 0 ? std::size_t(i) : std::size_t(bar * spb + i);
+        const char c = steps[index % steps.size()];
+        const long pos = (bar * spb + i) * long(step);
+        switch (c) {
+          case 'o': stroke(pos, lane.role, 48); break;
+          case 'x': stroke(pos, lane.role, 88); break;
+          case 'X': stroke(pos, lane.role, 118); break;
+          case 'r':
+            for (int k = 0; k < 3; ++k) stroke(pos + long(step) * k / 3, lane.role, 58 + 10 * k);
+            break;
+          case 'f':
+            stroke(pos - long(at(0.012)), lane.role, 60);
+            stroke(pos, lane.role, 96);
+            break;
+          default: break;
+        }
+      }
+    }
+  }
+  // Render the loop and the tail its last strokes leave, fade the tail, fold it onto the start.
+  const std::size_t tail = at(3.0);
+  Signal s = fe.render(std::move(ev), length + tail);
+  audio::add_reverb(s, kRate, 0.35, 0.4, 0.08, 0);
+  audio::fade_out(s, at(0.8));
+  finish_loop(s, length);
+  return s;
+}
+
+Signal Renderer::hits(const Entry& e, const HitsSpec& h) {
+  audio::FluidEngine& fe = fluid();
+  fe.program(kDrums, 128, h.kit);
+  std::vector<MidiEvent> ev;
+  for (const Hit& hit : h.hits) ev.push_back({at(hit.time), MidiEvent::On, kDrums, hit.key, hit.velocity});
+  Signal s = fe.render(std::move(ev), e.samples + at(0.5));
+  audio::trim_leading(s, -50, 22);
+  audio::add_reverb(s, kRate, 0.4, 0.4, 0.1, 0);
+  audio::fit_length(s, e.samples, std::min(at(0.6), e.samples / 3));
+  audio::normalise(s, 0, at(kLoudnessSeconds), -18, kCeilingDb);
+  start_at_onset(s);
+  return s;
+}
+
+namespace {
+
+audio::SpeechVoice speech_voice(const SpeechSpec& sp, const SpeechLayer& layer) {
+  audio::SpeechVoice v;
+  v.voice = layer.variant.empty() ? sp.voice : sp.voice + "+" + layer.variant;
+  v.rate = sp.rate;
+  v.pitch = layer.pitch;
+  v.range = sp.range;
+  return v;
+}
+
+}  // namespace
+
+std::string speech_key(const SpeechSpec& sp, const SpeechLayer& layer) {
+  const audio::SpeechVoice v = speech_voice(sp, layer);
+  return sp.text + "|" + v.voice + "|" + std::to_string(v.rate) + "|" + std::to_string(v.pitch) + "|" +
+         std::to_string(v.range);
+}
+
+bool record_speech(SpeechRecordings& out, std::string* error) {
+  for (const auto& e : catalogue()) {
+    const auto* sp = std::get_if<SpeechSpec>(&e.recipe);
+    if (!sp) continue;
+    for (const SpeechLayer& layer : sp->layers) {
+      const std::string key = speech_key(*sp, layer);
+      if (out.count(key)) continue;
+      Signal s = audio::speak(sp->text, speech_voice(*sp, layer), kRate, error);
+      if (s.empty()) {
+        if (error) *error = e.name + ": " + *error;
+        return false;
+      }
+      out.emplace(key, std::move(s));
+    }
+  }
+  return true;
+}
+
+Signal Renderer::speech(const Entry& e, const SpeechSpec& sp, std::vector<std::string>* notes) {
+  Signal mix;
+  for (const SpeechLayer& layer : sp.layers) {
+    Signal s;
+    if (speech_) {
+      const auto it = speech_->find(speech_key(sp, layer));
+      if (it == speech_->end()) throw std::runtime_error(e.name + ": no recording of its speech");
+      s = it->second;
+    } else {
+      std::string error;
+      s = audio::speak(sp.text, speech_voice(sp, layer), kRate, &error);
+      if (s.empty()) throw std::runtime_error(e.name + ": " + error);
+    }
+    audio::trim_leading(s, -45, 22);
+    audio::mix_into(mix, s, at(layer.delay), layer.gain);
+  }
+  audio::highpass(mix, kRate, 90);
+  audio::trim_leading(mix, -45, 22);
+  if (mix.size() > e.samples && notes)
+    notes->push_back(e.name + ": the speech is longer than its " + std::to_string(e.seconds()) + " s");
+  audio::fit_length(mix, e.samples, at(0.08));
+  audio::normalise(mix, 0, e.samples, -17, kCeilingDb);
+  start_at_onset(mix);
+  return mix;
+}
+
+Signal Renderer::effect(const Entry& e, const EffectSpec& fx) {
+  Signal s;
+  switch (fx.type) {
+    case EffectType::Click: s = audio::synth_click(kRate, e.samples); break;
+    case EffectType::Whistle: s = audio::synth_whistle(kRate, e.samples); break;
+    case EffectType::Ululation: s = audio::synth_ululation(kRate, e.samples); break;
+    case EffectType::FingerCymbals: s = audio::synth_finger_cymbals(kRate, e.samples); break;
+  }
+  audio::trim_leading(s, -50, 22);
+  if (fx.type != EffectType::Click) audio::add_reverb(s, kRate, 0.45, 0.4, 0.12, 0);
+  audio::fit_length(s, e.samples, std::min(at(0.15), e.samples / 4));
+  audio::normalise(s, 0, std::min(e.samples, at(1.0)), fx.type == EffectType::Click ? -16 : -18, kCeilingDb);
+  start_at_onset(s);
+  return s;
+}
+
+Signal Renderer::melody(const Entry& e, const MelodySpec& m) {
+  audio::FluidEngine& fe = fluid();
+  const Instrument& in = *m.instrument;
+  fe.program(0, in.bank, in.program);
+  const double beat = 60.0 / m.bpm;
+  std::vector<MidiEvent> ev;
+  for (const MelodyNote& n : m.notes) {
+    ev.push_back({at(n.beat * beat), MidiEvent::On, 0, n.midi, n.velocity});
+    ev.push_back({at((n.beat + n.beats) * beat - 0.02), MidiEvent::Off, 0, n.midi, 0});
+  }
+  Signal s = fe.render(std::move(ev), e.samples + at(0.5));
+  audio::trim_leading(s, -50, 22);
+  audio::add_reverb(s, kRate, 0.55, 0.35, 0.2, 0);
+  audio::fit_length(s, e.samples, at(0.5));
+  audio::normalise(s, 0, at(2.0), kNoteLoudnessDb, kCeilingDb);
+  start_at_onset(s);
+  return s;
+}
+
+namespace {
+
+// Encodes, decodes, and encodes again quieter should the encoding have raised a peak too high.
+bool write_checked(const std::string& path, Signal s, std::string* error, std::size_t* bytes) {
+  const std::string tmp = path + ".tmp";
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (!audio::write_ogg(tmp, s, kRate, kQuality, error)) return false;
+    const audio::Decoded d = audio::read_sound(tmp);
+    if (!d.ok) {
+      *error = d.error;
+      return false;
+    }
+    if (d.samples.size() != s.size()) {
+      *error = path + ": the file holds " + std::to_string(d.samples.size()) + " samples, not " +
+               std::to_string(s.size());
+      return false;
+    }
+    const double p = audio::peak(d.samples);
+    if (p <= audio::from_db(kFilePeakDb)) {
+      std::filesystem::rename(tmp, path);
+      *bytes = std::filesystem::file_size(path);
+      return true;
+    }
+    audio::scale(s, audio::from_db(kCeilingDb - 0.3) / p);
+  }
+  *error = path + ": the encoded peak stays above " + std::to_string(kFilePeakDb) + " dBFS";
+  return false;
+}
+
+}  // namespace
+
+RenderReport render_catalogue(const RenderOptions& options) {
+  const auto t0 = std::chrono::steady_clock::now();
+  RenderReport report;
+  const auto& cat = catalogue();
+  const std::filesystem::path out = options.out_dir;
+  const std::filesystem::path dir = out / "sounds";
+  std::filesystem::create_directories(dir);
+
+  std::vector<std::size_t> todo;
+  for (std::size_t i = 0; i < cat.size(); ++i)
+    if (options.only.empty() || std::find(options.only.begin(), options.only.end(), cat[i].name) != options.only.end())
+      todo.push_back(i);
+  for (const auto& name : options.only)
+    if (std::none_of(cat.begin(), cat.end(), [&](const Entry& e) { return e.name == name; }))
+      report.errors.push_back("no sound " + name + " in the catalogue");
+  // The longest first, so the threads end together.
+  std::stable_sort(todo.begin(), todo.end(), [&](std::size_t a, std::size_t b) {
+    return cat[a].samples > cat[b].samples;
+  });
+
+  int threads = options.jobs > 0 ? options.jobs : int(std::thread::hardware_concurrency());
+  threads = std::max(1, std::min(threads, int(todo.size())));
+  report.threads = threads;
+  // One synthesizer lives through the whole render, so the SoundFont is loaded once and the
+  // renderers' fresh synthesizers share its samples.
+  audio::FluidEngine keeper(options.soundfont);
+  if (!keeper.ok()) {
+    report.errors.push_back(keeper.error());
+    return report;
+  }
+  SpeechRecordings speech;
+  std::string speech_error;
+  if (!record_speech(speech, &speech_error)) {
+    report.errors.push_back(speech_error);
+    return report;
+  }
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  auto work = [&] {
+    Renderer renderer(options.soundfont, options.verbose);
+    renderer.use_speech(&speech);
+    for (std::size_t k; (k = next.fetch_add(1)) < todo.size();) {
+      const Entry& e = cat[todo[k]];
+      std::vector<std::string> notes;
+      std::string error;
+      std::size_t bytes = 0;
+      bool ok = false;
+      const auto started = std::chrono::steady_clock::now();
+      try {
+        Signal s = renderer.render(e, &notes);
+        ok = write_checked((dir / (e.name + ".ogg")).string(), std::move(s), &error, &bytes);
+      } catch (const std::exception& ex) {
+        error = e.name + ": " + ex.what();
+      }
+      if (options.verbose) {
+        std::ostringstream o;
+        o.precision(2);
+        o << std::fixed << e.name << ": rendered in "
+          << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s";
+        notes.push_back(o.str());
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      for (auto& n : notes) report.warnings.push_back(std::move(n));
+      if (ok) {
+        ++report.rendered;
+        report.bytes += bytes;
+      } else {
+        report.errors.push_back(error);
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+
+  if (options.only.empty() && report.errors.empty()) {
+    // Files of sounds the catalogue no longer has go; the list is written last.
+    std::set<std::string> names;
+    for (const auto& e : cat) names.insert(e.name + ".ogg");
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      if (!names.count(f.path().filename().string())) std::filesystem::remove(f.path());
+    std::ofstream list(out / "sounds.txt");
+    for (const auto& e : cat) list << e.name << '\n';
+    if (!list) report.errors.push_back("cannot write " + (out / "sounds.txt").string());
+  }
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return report;
+}
+
+}  // namespace dk::snd

@@ -1,0 +1,95 @@
+// Renders the sound catalogue (assets/sound_catalogue.h): every entry into
+// OUT/sounds/NAME.ogg (44.1 kHz, mono, Ogg Vorbis) and the list of names into OUT/sounds.txt,
+// in parallel over the machine's cores.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/gen/audio_dsp.h"
+#include "assets/sound_catalogue.h"
+
+namespace dk::audio {
+class FluidEngine;
+}
+
+namespace dk::snd {
+
+// The levels every rendered sound is brought to.
+inline constexpr double kNoteLoudnessDb = -20;   // RMS of a note's first kLoudnessSeconds
+inline constexpr double kLoopLoudnessDb = -20;   // RMS of a whole loop
+inline constexpr double kLoudnessSeconds = 0.5;
+inline constexpr double kCeilingDb = -2;         // peak before encoding
+inline constexpr double kFilePeakDb = -1.2;      // highest peak accepted after decoding
+
+// The part of a note on which its pitch is measured: past the attack, while it still sounds
+// strongly (the same range in the generator, which tunes, and in the tests, which check).
+struct Range {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+Range steady_range(const Entry& note);
+
+struct RenderOptions {
+  std::string soundfont;
+  std::string out_dir;            // receives sounds/NAME.ogg and sounds.txt
+  int jobs = 0;                   // rendering threads; 0 for one per core
+  std::vector<std::string> only;  // when not empty, just these sounds (and no sounds.txt)
+  bool verbose = false;           // report every sound's time and every note's tuning
+};
+
+struct RenderReport {
+  int rendered = 0;
+  std::size_t bytes = 0;
+  double seconds = 0;
+  int threads = 0;
+  std::vector<std::string> warnings;  // and, when verbose, the reports
+  std::vector<std::string> errors;
+};
+
+RenderReport render_catalogue(const RenderOptions& options);
+
+// The raw utterances of the catalogue's speech, by speech_key(). espeak-ng carries state from
+// one utterance to the next that no call resets (its pitch flutter, for one), so the speech is
+// always spoken in one order, from a fresh library: every utterance of the catalogue, in
+// catalogue order, on one thread, before any sound is rendered.
+using SpeechRecordings = std::map<std::string, audio::Signal>;
+std::string speech_key(const SpeechSpec& speech, const SpeechLayer& layer);
+// Fills `out`; returns false with `error` set when espeak-ng fails.
+bool record_speech(SpeechRecordings& out, std::string* error);
+
+// Renders one entry into memory exactly as it is encoded. One renderer per thread.
+class Renderer {
+ public:
+  // With `verbose`, every note reports how it was tuned.
+  explicit Renderer(std::string soundfont, bool verbose = false);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // `notes` receives warnings (a note that could not be tuned, a speech longer than its entry).
+  audio::Signal render(const Entry& entry, std::vector<std::string>* notes);
+
+  // Speech comes from these recordings when given (else espeak-ng speaks on the spot).
+  void use_speech(const SpeechRecordings* recordings) { speech_ = recordings; }
+
+ private:
+  audio::FluidEngine& fluid();
+  audio::Signal note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes);
+  audio::Signal note_once(const Entry& e, const Instrument& in, int key, double bend_cents);
+  audio::Signal loop(const Entry& e, const LoopSpec& l);
+  audio::Signal hits(const Entry& e, const HitsSpec& h);
+  audio::Signal speech(const Entry& e, const SpeechSpec& sp, std::vector<std::string>* notes);
+  audio::Signal effect(const Entry& e, const EffectSpec& fx);
+  audio::Signal melody(const Entry& e, const MelodySpec& m);
+
+  std::string soundfont_;
+  bool verbose_ = false;
+  const SpeechRecordings* speech_ = nullptr;
+  std::unique_ptr<audio::FluidEngine> fluid_;
+};
+
+}  // namespace dk::snd
