@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "common/globals.h"
 #include "keyboard/parts.h"
 
@@ -25,8 +26,8 @@ constexpr std::array<TestKey, 4> kTestKeys = {{
     {"oo_fa", "sfa", 70},
 }};
 
-// Sounds 30 to 33 of the sound list, stopped before a test key starts its own.
-constexpr std::array<const char*, 4> kNumberedSounds = {"sdo", "sre", "smi", "sfa"};
+// Sounds 30 to 33 of the sound list are stopped before a test key starts its own.
+constexpr int kFirstStopped = 30, kLastStopped = 33;
 
 constexpr int kHoldRelease = 5;  // frames a fine-tune button's level outlasts its hold
 constexpr int kF9Release = 10;   // frames `a_3`'s level outlasts F9
@@ -60,7 +61,7 @@ void register_test_keys(World& w) {
     };
     t.step = [sound](World& world, Instance&) { apply_level(world, sound); };
     Handler play = [sound](World& world, Instance&) {
-      for (const char* s : kNumberedSounds) world.sound().stop(s);
+      for (int n = kFirstStopped; n <= kLastStopped; ++n) world.sound().stop(sound_name(n));
       world.sound().play(sound, 10, false);
     };
     t.press = play;

@@ -7,6 +7,7 @@
 // twice as likely).
 #include <map>
 
+#include "assets/sounds.h"
 #include "common/ladder.h"
 #include "rhythm/internal.h"
 
@@ -78,8 +79,8 @@ void flash(World& w, const Instance& self) {
 
 }  // namespace
 
-// The sound list names its numbered accents `vurgu_N`, N being the number.
-std::string numbered_sound(int number) { return "vurgu_" + std::to_string(number); }
+// A numbered accent is the sound at that number of the sound list.
+std::string numbered_sound(int number) { return dk::sound_name(number); }
 
 void register_accents(World& w) {
   ObjectType& player = w.define("ataklar_cal");
