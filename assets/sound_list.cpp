@@ -1,5 +1,5 @@
 // The sound list: every sound of the catalogue in sound-list order, its number being its
-// position. Each row names the sound exactly as the Parts spell it and says how it is made:
+// position. Each row names the sound exactly as the objects spell it and says how it is made:
 //   note(name, instrument, MIDI note)       one note of an instrument of sound_instruments.cpp
 //   loop(name, groove, level, bpm, bars, voicing, kit, seed)
 //                                           a drum pattern of sound_rhythms.cpp looped for whole
@@ -272,7 +272,7 @@ std::vector<Entry> make() {
     note("ta_i_mi", "tanbur_bowed", 76),
     note("ta_i_fa", "tanbur_bowed", 77),
     note("ta_i_sol", "tanbur_bowed", 79),
-    // 188: violin, the keman family (15), irregular names as the Parts spell them
+    // 188: violin, the keman family (15), irregular names spelt exactly
     note("kelmankalindo", "violin", 60),
     note("kelmankalinre", "violin", 62),
     note("kemankalinmi", "violin", 64),
@@ -619,7 +619,7 @@ std::vector<Entry> make() {
     loop("ritim8e", "rmn", 2, 132, 4, Voicing::Conga, 0, 47),
     loop("ritim9e", "trrr", 1, 104, 4, Voicing::Conga, 0, 48),
     loop("ritim10e", "kard", 2, 120, 4, Voicing::Bongo, 0, 49),
-    // the variation sounds that no rhythm bank loops (families 0 to 9 of Part 3.105)
+    // the variation sounds that no rhythm bank loops (families 0 to 9 of the variation buttons)
     loop("yk1", "ek_1", 1, 118, 8, Voicing::Timbale, 8, 50),
     loop("yk3", "ek_1", 3, 118, 8, Voicing::Timbale, 8, 51),
     loop("yeni4a", "dorttt", 1, 116, 4, Voicing::Timbale, 16, 52),

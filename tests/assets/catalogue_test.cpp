@@ -107,7 +107,7 @@ TEST(SoundCatalogue, NamesNoSoundThePartsDoNotNeed) {
   for (const auto& family : kVariations)
     for (const char* v : family) needed.insert(v);
   for (int n : kNumberedAccents) needed.insert(sound_name(n));
-  for (const auto& e : snd::catalogue()) EXPECT_TRUE(needed.count(e.name)) << e.name << " is named by no Part";
+  for (const auto& e : snd::catalogue()) EXPECT_TRUE(needed.count(e.name)) << e.name << " is used by no object";
   EXPECT_EQ(needed.size(), snd::catalogue().size());
 }
 
@@ -195,7 +195,7 @@ TEST(SoundCatalogue, LoopsPlayTheRhythmTheirPictureNames) {
 }
 
 TEST(SoundCatalogue, LoopsSharedByBanksAreOneAsset) {
-  // Banks C and D loop the same recordings on slots 2 and 4 (Part 3.102).
+  // Banks C and D loop the same recordings on slots 2 and 4.
   EXPECT_STREQ(kBankSlots[2][1].loop, kBankSlots[3][1].loop);
   EXPECT_STREQ(kBankSlots[2][3].loop, kBankSlots[3][3].loop);
   std::set<std::string> loops;

@@ -21,18 +21,18 @@ void high(std::vector<NeededNote>& v, const std::string& prefix, int count) {
 
 std::vector<NeededNote> needed_notes() {
   std::vector<NeededNote> v;
-  // Part 2.101, Table 1, with the high las of the letter-key map (Part 1.103).
+  // The voice tables' sound families, with the high las of the letter-key map.
   for (const auto& [lo, hi] : {std::pair{"kavakk_", "kavaki_"}, {"mey_", "meyi_"}, {"z_", "zi_"},
                                {"ney_", "neyi_"}, {"sazk_", "sazi_"}, {"kanunk_", "kanuni_"},
                                {"kem_", "kemi_"}, {"ake_", "akei_"}, {"mac_", "maci_"}}) {
     low(v, lo);
     high(v, hi, 6);
   }
-  // e_: its low sounds and ei_do; ei_re to ei_la are the letter keys' (Part 1.103), ei_la
+  // e_: its low sounds and ei_do; ei_re to ei_la are the letter keys', ei_la
   // also the borrowed note of ko_ and uk_.
   low(v, "e_");
   high(v, "ei_", 6);
-  // udk_: low mi is ud_mi (Table 2); its high do to la udi_ (Part 1.103).
+  // udk_: low mi is ud_mi; its high do to la udi_ (the letter keys play udi_la).
   for (int i = 0; i < 7; ++i) v.push_back({(i == 2 ? std::string("ud_") : std::string("udk_")) + kNotes[i], kLow[i]});
   high(v, "udi_", 6);
   // Families whose high la is borrowed: high do to sol of their own.
@@ -42,20 +42,20 @@ std::vector<NeededNote> needed_notes() {
     low(v, lo);
     high(v, hi, 5);
   }
-  // keman (Table 2), spelt as the Parts spell it.
+  // keman, with its irregular names spelt exactly.
   const char* const keman[] = {"kelmankalindo", "kelmankalinre", "kemankalinmi", "kemankalinfa", "kelamkalinsol",
                                "kemankalinla",  "kemankalinsi",  "kemanincedo",  "kemanincere",  "kemanincemi",
                                "kemanincefa",   "kemanincesol",  "kemanincela"};
   for (int i = 0; i < 13; ++i) v.push_back({keman[i], i < 7 ? kLow[i] : kHigh[i - 7]});
   // q_: seven low sounds only.
   low(v, "q_");
-  // dav_: high do, re, fa, sol; high mi replays dav_mi (Table 2); dav_i_fa is also an accent.
+  // dav_: high do, re, fa, sol; high mi replays dav_mi; dav_i_fa is also an accent.
   low(v, "dav_");
   for (int i : {0, 1, 3, 4}) v.push_back({std::string("dav_i_") + kNotes[i], kHigh[i]});
-  // dok_ (Table 2; Part 2.201): seven low sounds and doki_do.
+  // dok_: seven low sounds and doki_do.
   low(v, "dok_");
   v.push_back({"doki_do", 72});
-  // Part 2.201: the new sounds.
+  // The new-sounds table.
   for (const auto& [lo, hi] : {std::pair{"lens_", "lensi_"}, {"kan_", "kani_"}, {"elz_", "elzi_"}, {"xo_", "xoi_"},
                                {"g_", "gi_"}}) {
     low(v, lo);
@@ -67,13 +67,13 @@ std::vector<NeededNote> needed_notes() {
   v.push_back({"di_do", 72});
   low(v, "ss_");
   v.push_back({"ssi_do", 72});
-  // Part 2.202: the bass sounds.
+  // The bass table.
   v.push_back({"basdo1", 36});
   v.push_back({"basmi2", 40});
   v.push_back({"basfa3", 41});
   v.push_back({"basla4", 45});
   v.push_back({"basince_do5", 48});
-  // Part 1.106: the test keys (do, re, mi, fa).
+  // The test keys (do, re, mi, fa).
   v.push_back({"sdo", 60});
   v.push_back({"sre", 62});
   v.push_back({"smi", 64});
@@ -83,10 +83,10 @@ std::vector<NeededNote> needed_notes() {
 
 std::vector<std::string> needed_other_sounds() {
   return {
-      "dugme_ses",                                   // Parts 1.104, 3.106
-      "Alla",      "isliko1", "zilgit1", "zillers",  // Part 1.107
-      "heyheyhey", "ohhh",    "crash1",  "uzun",     // Part 3.109
-      "sarki",                                       // Part 4.103
+      "dugme_ses",                                   // the button click
+      "Alla",      "isliko1", "zilgit1", "zillers",  // the effect pads
+      "heyheyhey", "ohhh",    "crash1",  "uzun",     // accents
+      "sarki",                                       // the exit screen's song
   };
 }
 

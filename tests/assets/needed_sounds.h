@@ -1,6 +1,6 @@
-// Every sound name the Parts' tables need, written down from the Parts themselves (piece-01.md
-// 1.103, 1.104, 1.106, 1.107, 2.101 to 2.104, 0.2; piece-02.md 2.201, 2.202, 3.102, 3.104, 3.105,
-// 3.106, 3.109, 4.103), not from the catalogue, so the tests compare two independent lists.
+// Every sound name the program's objects need (voice tables, letter keys, test keys, pads, rhythm
+// slots, variations, accents, the exit screen), written down apart from the catalogue, so the tests
+// compare two independent lists.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ std::vector<NeededNote> needed_notes();
 // The effect pads' sounds, the named accents, the click and the exit screen's song.
 std::vector<std::string> needed_other_sounds();
 
-// Part 3.102: the loop of each playing slot object, rhythm banks 1 to 5 (A to E), slots 1 to 10,
+// The loop of each playing slot object, rhythm banks 1 to 5 (A to E), slots 1 to 10,
 // and the rhythm picture it shows ("" where the object leaves the display unchanged).
 struct Slot {
   const char* loop;
@@ -28,12 +28,12 @@ struct Slot {
 };
 extern const std::array<std::array<Slot, 10>, 5> kBankSlots;
 
-// Part 3.105: variation k of families 0 to 9 (note family 4: oy1, oy3, oy2), and Part 3.104:
+// Variation k of families 0 to 9 (note family 4: oy1, oy3, oy2), and for the variation bank:
 // the rhythm picture of the bank-6 slot that selects the family.
 extern const std::array<std::array<const char*, 3>, 10> kVariations;
 extern const std::array<const char*, 10> kVariationPictures;
 
-// Part 3.109: the numbered accent sounds.
+// The numbered accent sounds.
 extern const std::array<int, 18> kNumberedAccents;
 
 }  // namespace dk::test
