@@ -44,17 +44,15 @@ std::filesystem::path data_dir(const Options& o) {
   return o.data_dir.empty() ? SettingsStore::default_dir() : std::filesystem::path(o.data_dir);
 }
 
-// Sound lengths from the files' headers, for the back ends that only keep time.
-bool sound_lengths(const AssetIndex& idx, std::unordered_map<std::string, double>& out, std::string& error) {
+// A back end that only keeps time, each sound lasting as long as its file says; nullptr (with the
+// error) when a file cannot be read.
+std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx, std::string& error) {
+  std::unordered_map<std::string, double> lengths;
   for (const std::string& name : idx.sounds) {
     const double s = file_seconds(idx.sound_file(name), error);
-    if (s < 0) return false;
-    out.emplace(name, s);
+    if (s < 0) return nullptr;
+    lengths.emplace(name, s);
   }
-  return true;
-}
-
-std::unique_ptr<RecordingSoundBackend> clock_backend(std::unordered_map<std::string, double> lengths) {
   return std::make_unique<RecordingSoundBackend>(
       kVoices, [lengths = std::move(lengths)](const std::string& name) {
         auto it = lengths.find(name);
@@ -125,9 +123,8 @@ int run_headless(const Options& o, const Program& program) {
     al->clock_by_frames(true);
     backend = std::move(al);
   } else {
-    std::unordered_map<std::string, double> lengths;
-    if (!sound_lengths(*idx, lengths, error)) return fail(kBadInput, error);
-    backend = clock_backend(std::move(lengths));
+    backend = clock_backend(*idx, error);
+    if (!backend) return fail(kBadInput, error);
   }
 
   TraceFile trace;
@@ -220,9 +217,8 @@ int run_window(const Options& o, const Program& program) {
     backend = std::move(al);
   } else {
     std::cerr << "dokun: warning: " << error << "; the keyboard runs without sound\n";
-    std::unordered_map<std::string, double> lengths;
-    if (!sound_lengths(*idx, lengths, error)) return fail(kBadInput, error);
-    backend = clock_backend(std::move(lengths));
+    backend = clock_backend(*idx, error);
+    if (!backend) return fail(kBadInput, error);
   }
 
   TraceFile trace;
