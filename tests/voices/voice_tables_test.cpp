@@ -416,7 +416,6 @@ TEST_F(VoiceTables, LowMiThenBankDsMixedVoiceOnLowDo) {
 
 // Every sound a family plays or stops is a sound of the catalogue (a misspelt stop would stop nothing).
 TEST(VoiceNames, EverySoundOfEveryFamilyIsInTheCatalogue) {
-  if (sound_length("sdo") < 0) GTEST_SKIP() << "the sound catalogue has not landed yet";
   for (const voices::Family& f : voices::families()) {
     for (const std::string& s : f.sounds) {
       if (!s.empty()) {
