@@ -158,10 +158,10 @@ void register_decorations(World& w) {
   define_picture(w, "object30", kBehind).hold = [](World&, Instance& self) { self.angle -= 5; };
 
   // ---- others ----
-  // It stands still where the catalogue has no such path.
+  // Rises along its path, 5 pixels a frame, and stops at the path's end.
   define_picture(w, "yazilar2", kLight).create = [](World& world, Instance& self) {
     self.alpha = 1;
-    if (world.paths().find(kTextPath)) world.path_start(self, kTextPath, 5, PathEnd::Stop, true);
+    world.path_start(self, kTextPath, 5, PathEnd::Stop, true);
   };
 
   // Hides for 200 frames from the last press on it.

@@ -3,7 +3,7 @@
 namespace dk {
 
 void add_screen(World& w, Room room) {
-  for (const Placement& p : room.placements) w.define(p.type);
+  for (const Placement& p : room.placements) w.type(p.type);  // throws for an unknown type
   w.add_room(std::move(room));
 }
 

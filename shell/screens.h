@@ -14,8 +14,8 @@ void register_acilis(World& w);
 void register_reklamlar(World& w);
 void register_bahln(World& w);
 
-// Adds a screen, registering (as types without behaviour) any placed type not registered yet, so a
-// screen can be laid out before every subsystem has filled in its objects.
+// Adds a screen. Every placed type must be registered already (a misspelt one throws), so the
+// subsystems register their objects before the screens.
 void add_screen(World& w, Room room);
 
 }  // namespace dk

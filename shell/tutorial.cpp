@@ -157,10 +157,9 @@ void register_tutorial(World& w) {
   finger.step = [](World&, Instance& self) { self.image_speed = 0.05; };
   finger.alarm[0] = [](World& world, Instance& self) { world.destroy(self); };
 
-  // The hand hint moves back and forth along its path for as long as the screen lasts (it stands
-  // still where the catalogue has no such path).
+  // The hand hint moves back and forth along its path for as long as the screen lasts.
   define_picture(w, "o_tker_eli", "o_tker_eli", kTipDepth).create = [](World& world, Instance& self) {
-    if (world.paths().find(kHandPath)) world.path_start(self, kHandPath, 1, PathEnd::Reverse, true);
+    world.path_start(self, kHandPath, 1, PathEnd::Reverse, true);
   };
 
   // Lights the sharp light and the note picture once, then becomes its follow-up, which has no

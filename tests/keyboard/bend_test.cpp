@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -16,7 +16,7 @@ class Bend : public ::testing::Test {
     game.key(code);
     return game.g().yanki;
   }
-  PlanGame game;
+  KeyboardGame game;
 };
 
 TEST_F(Bend, EachBendKeySetsItsRatioAndPicture) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -89,7 +89,7 @@ class Instruments : public ::testing::Test {
     return n;
   }
 
-  PlanGame game;
+  KeyboardGame game;
   std::vector<InstanceId> places;
 };
 

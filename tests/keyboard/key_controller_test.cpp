@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -23,7 +23,7 @@ class KeyController : public ::testing::Test {
     return out;
   }
   std::vector<int> pressed() { return game.w().input().pressed_codes(); }
-  PlanGame game;
+  KeyboardGame game;
 };
 
 TEST_F(KeyController, EachTouchKeyRaisesItsCode) {

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -52,7 +52,7 @@ std::set<std::string> stop_list() {
 
 class LetterKeys : public ::testing::Test {
  protected:
-  PlanGame game;
+  KeyboardGame game;
 };
 
 TEST_F(LetterKeys, EachLetterPlaysItsNoteOfInstrumentsOneToTwelveAfterTheStopList) {

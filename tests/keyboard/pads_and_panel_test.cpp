@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -13,7 +13,7 @@ TEST(EffectPads, APressRestartsTheSoundAndShowsThePressedPictureForItsDelay) {
     double speed;
     int delay;
   };
-  PlanGame game;
+  KeyboardGame game;
   for (const Case& c : std::vector<Case>{{"cosku", "Alla", 0.2, 60},
                                          {"islik", "isliko1", 0.7, 70},
                                          {"zilgit", "zilgit1", 0.7, 80},
@@ -50,7 +50,7 @@ TEST(EffectPads, APressRestartsTheSoundAndShowsThePressedPictureForItsDelay) {
 }
 
 TEST(EffectPads, PicturesStartOnTheirThirdFrame) {
-  PlanGame game;
+  KeyboardGame game;
   game.down(0, game.centre("ziller").x, game.centre("ziller").y);
   game.frames(1);
   bool drawn = false;
@@ -72,7 +72,7 @@ class Panel : public ::testing::Test {
   }
   Instance& panel() { return *game.w().first("yazilari_doremi"); }
   void push(const char* grid, double speed) { game.w().move_grid(panel(), grid, speed, true); }
-  PlanGame game;
+  KeyboardGame game;
 };
 
 TEST_F(Panel, TheHiddenButtonSendsItUpUntilTheUpperStopper) {

@@ -7,15 +7,17 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
 
-// Controls of the other subsystems that answer touches, and the pictures they start with, for as
-// long as their types have no handlers and pictures of their own.
-const std::set<std::string> kOtherTouchTargets = {
+// Controls of the rhythm block and of the shell placed on the keyboard screen that answer touches,
+// so the layout rules below hold for them.
+const std::vector<std::string> kOtherTouchControls = {
     "aa_1_bos", "aa_2_bos", "aa_3_bos", "aa_4_bos", "aa_5_bos", "aa_6_bos", "aa_7_bos", "aa_8_bos", "aa_9_bos",
     "aa_10_bos", "bankB_kapali", "bankC_kapali", "bankD_kapali", "bankE_kapali", "b_b", "b_c", "b_d", "b_e",
     "son_bank", "aa6", "aa5", "ddoksans", "aa4", "yuzonn", "aa7duz", "aa1", "yuzoyusss", "aa2", "yyuzotuz", "aa3",
@@ -23,15 +25,6 @@ const std::set<std::string> kOtherTouchTargets = {
     "o_aaa", "o_bbb", "o_ccc", "cikis_ac", "powder", "o_yardim_iste", "o_ilitism", "o_youtb", "faceye", "webe",
     "o_kelsu_logo", "o_face", "o_web", "o_ayarlar", "o_cikis_tusu", "o_teker_renk", "o_tan_t_m", "tus_aca",
     "tus_kapa"};
-const std::map<std::string, std::string> kStartPictures = {
-    {"slot", "slot_bos"},         {"stopp", "sprite21"},       {"bankalar", "Ba"},
-    {"o_yuz20", "yuz20"},         {"o_varvar1_acik", "varvar1"}, {"o_varvar2_acik", "varvar1"},
-    {"o_varvar3_acik", "varvar1"}, {"o_aaa", "ax"},            {"o_bbb", "bbb_kapali"},
-    {"o_ccc", "cccasd"},          {"o_ak1", "iskxc"},          {"o_ak2", "iskxc"},
-    {"o_ak3", "iskxc"},           {"o_ekran_ritims", "ekran_ritims"}, {"o_kelsu_logo", "kelsu_logo"},
-    {"tema_isim", "red_shine"},   {"altin_tus", "kenar"},      {"o_altin_sayilar", "kenar"},
-    {"o_teker_renk", "teker_renk"}, {"o_cam_parlaklik", "kenar"}, {"o_camlar", "kenar"},
-    {"o_lamba", "kenar"},         {"arkaplans", "arkaplan"},   {"o_tan_t_m", "tan1"}};
 // Placed without a picture: invisible controllers and the closed forms.
 const std::set<std::string> kNoPicture = {
     "renkler_ayar", "goster_ayar", "o_ses_kontrol", "reklamkold", "ataklar_cal", "arka_reks", "yes_rek_kapali",
@@ -52,23 +45,13 @@ Box box_at(const SpriteInfo& s, double x, double y) {
 
 class Room0 : public ::testing::Test {
  protected:
-  // The picture an instance shows when the screen starts.
-  std::string picture(const Instance& i) {
-    if (!i.sprite.empty()) return i.sprite;
-    const std::string& n = i.name();
-    if (n.rfind("aa_", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == "_bos") return kStartPictures.at("slot");
-    if (auto it = kStartPictures.find(n); it != kStartPictures.end()) return it->second;
-    return n;  // a picture named after its object
-  }
+  // The box of an instance showing a picture of the catalogue.
   Box box(const Instance& i, const std::string& pic) {
     const SpriteInfo* s = game.w().sprites().find(pic);
-    if (!s) s = plan_sprite(pic);
-    EXPECT_NE(s, nullptr) << "no size for " << pic << " of " << i.name();
+    EXPECT_NE(s, nullptr) << "no size for '" << pic << "' of " << i.name();
     return s ? box_at(*s, i.x, i.y) : Box{};
   }
-  bool touchable(const Instance& i) {
-    return i.type->press || i.type->hold || i.type->release || kOtherTouchTargets.count(i.name());
-  }
+  static bool touchable(const Instance& i) { return i.type->press || i.type->hold || i.type->release; }
   std::vector<std::string> order() {
     std::vector<std::string> out;
     for (const Placement& p : game.w().find_room("room0")->placements) out.push_back(p.type);
@@ -86,7 +69,7 @@ class Room0 : public ::testing::Test {
   }
   Instance& one(const std::string& type) { return *game.w().first(type); }
 
-  PlanGame game;
+  KeyboardGame game;
 };
 
 TEST_F(Room0, HoldsEveryObjectOnceInItsCreationOrder) {
@@ -111,6 +94,15 @@ TEST_F(Room0, HoldsEveryObjectOnceInItsCreationOrder) {
   for (const char* t : {"ataklar_cal", "art_", "eksi"}) expect_order({t, "aa_1_bos"});
 }
 
+TEST_F(Room0, TheOtherSubsystemsControlsAreThereAndAnswerTouches) {
+  for (const std::string& t : kOtherTouchControls) {
+    Instance* i = game.w().first(t);
+    ASSERT_NE(i, nullptr) << t;
+    EXPECT_TRUE(touchable(*i)) << t;
+    EXPECT_FALSE(i->sprite.empty()) << t;
+  }
+}
+
 TEST_F(Room0, TouchTargetsAreLargeApartAndClearOfTheBannerAndTheTouchKeys) {
   Box banner{240, 0, 560, 50, true};
   std::vector<Box> keys;
@@ -121,7 +113,7 @@ TEST_F(Room0, TouchTargetsAreLargeApartAndClearOfTheBannerAndTheTouchKeys) {
   std::vector<std::pair<std::string, Box>> targets;
   for (Instance* i : game.w().instances()) {
     if (kNoPicture.count(i->name())) continue;
-    std::vector<std::string> pics = {picture(*i)};
+    std::vector<std::string> pics = {i->sprite};
     if (i->is("o_teker_renk")) pics.push_back("kenar");  // the wheel's look in themes without one
     std::vector<std::pair<std::string, Box>> looks;
     for (const std::string& pic : pics) {
@@ -182,7 +174,7 @@ TEST_F(Room0, TheEdgeTouchesNoTempoButtonNorAnythingThatReturnsOnTouchingIt) {
   ASSERT_EQ(edges.size(), 4u);
   for (const char* t : {"aa6", "aa5", "ddoksans", "aa4", "yuzonn", "aa7duz", "aa1", "yuzoyusss", "aa2", "yyuzotuz",
                         "aa3", "ab3", "ab4", "tempo_secici", "o_pirilti1", "o_pirilti3", "o_cam_parlaklik"}) {
-    const Box b = box(one(t), picture(one(t)));
+    const Box b = box(one(t), one(t).sprite);
     for (const Box& e : edges) EXPECT_FALSE(b.overlaps(e)) << t;
   }
   // The shine in the themes that show it.
@@ -194,8 +186,6 @@ TEST_F(Room0, TheEdgeTouchesNoTempoButtonNorAnythingThatReturnsOnTouchingIt) {
 
 TEST_F(Room0, ThePanelRestsOverTheKeysBetweenItsStoppers) {
   Instance& panel = one("yazilari_doremi");
-  // The pictures and the paths come in one catalogue.
-  if (!game.has_catalogue) GTEST_SKIP() << "the picture catalogue has not landed yet";
   ASSERT_NE(panel.path, nullptr) << "the panel has no entry path";
   for (int i = 0; i < 600 && panel.path; ++i) game.frames(1);
   const Box p = box(panel, panel.sprite);

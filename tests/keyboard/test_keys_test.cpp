@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 
 namespace dk::test {
 namespace {
@@ -13,7 +13,7 @@ class TestKeys : public ::testing::Test {
  protected:
   double asset(const std::string& s) { return game.w().sound().asset_pitch(s); }
   std::string indicator() { return game.w().first("object16")->sprite; }
-  PlanGame game{on_screen("yardim_alani")};
+  KeyboardGame game{on_screen("yardim_alani")};
 };
 
 TEST_F(TestKeys, ATouchOrALetterStopsTheFourSoundsThenPlaysItsOwn) {
@@ -99,7 +99,7 @@ TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
 }
 
 TEST(FineTune, F9OnTheKeyboardScreenLowersKemDoUntilTenFramesAfter) {
-  PlanGame game;
+  KeyboardGame game;
   game.key_down(120);
   game.frames(2);
   EXPECT_EQ(game.g().ses, -3);
@@ -120,7 +120,7 @@ TEST(FineTune, F9OnTheKeyboardScreenLowersKemDoUntilTenFramesAfter) {
 }
 
 TEST(HelpScreen, HoldsItsPictureAndTheWayBack) {
-  PlanGame game{on_screen("yardim_alani")};
+  KeyboardGame game{on_screen("yardim_alani")};
   for (const char* t : {"yardim_resmi", "ops_geri", "object16", "a_1", "a_2", "a1", "a2", "a3"})
     EXPECT_EQ(game.w().count(t), 1) << t;
   EXPECT_EQ(game.w().count("a_3"), 0);

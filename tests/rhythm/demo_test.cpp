@@ -14,7 +14,6 @@ namespace {
 app::Program rhythm_program() {
   return {[](World& w) {
             register_game(w);
-            if (w.sprites().size() == 0) add_plan_sprites(w);
             w.add_room(rhythm_screen("room0", false));
           },
           "acilis"};

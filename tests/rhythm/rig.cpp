@@ -15,42 +15,6 @@ const char* const kTempoButtons[] = {"aa6",       "aa5", "ddoksans", "aa4", "yuz
 
 }  // namespace
 
-void add_plan_sprites(World& w) {
-  SpriteTable& s = w.sprites();
-  auto add = [&](std::initializer_list<const char*> names, int width, int height, int frames = 1) {
-    for (const char* n : names) s.add(n, {width, height, frames, 0, 0});
-  };
-  add({"slot_bos", "slot_calan", "sayi_isik", "sprite21", "sprite5", "tempo_secici", "art_", "eksi", "seksen",
-       "doksan", "yuz10", "yuz20", "yuz30", "yuz40", "yuz50", "bankA_kapali", "bankA_acik", "bankB_kapali",
-       "bankB_acik", "bankC_kapali", "bankC_acik", "bankD_kapali", "bankD_acik", "bankE_kapali", "bankE_acik",
-       "ritimisik", "Ba", "Bb", "Bc", "Bd", "Be", "bbanka", "bbankb", "bbankc", "bbankd", "bbanke", "b_a", "b_b",
-       "b_c", "b_d", "b_e", "son_bank", "ax", "aaaasd", "bx", "bbb_kapali", "kullanyok", "cccasd"},
-      40, 40);
-  for (const char* t : kTempoButtons) {
-    add({t}, 40, 40);
-    s.add(std::string("etiket_") + t, {40, 40, 1, 0, 0});
-  }
-  for (int n = 1; n <= rhythm::kSlots; ++n) s.add(rhythm::slot_label(n), {40, 40, 1, 0, 0});
-  add({"o_ritt", "varvar1", "varvaracik", "o_varvar1"}, 40, 40, 6);
-  add({"start_efeki"}, 16, 16);
-  add({"o_yuz20", "bankalar"}, 40, 40);
-  add({"o_ak1", "o_ak2", "o_ak3"}, 12, 12);
-  add({"o_ekran_ritims"}, 128, 40);
-  add({"banka_ekrani"}, 128, 56);
-  add({"ekran_ritims", "ek_1", "ek2", "dorttt", "darvaht", "slowwa", "ctll", "anks", "hll", "tuu", "arabb", "rmn",
-       "trrr", "kard", "sira"},
-      128, 40);
-  add({"kenar", "bank_bsi", "bank_csi", "bank_dsi", "banke_si", "bankbninasi"}, 128, 56);
-  add({"iskxc", "isaxc"}, 12, 12, 3);
-  add({"ritim_atak1", "ritim_atak2", "atak_isik", "Atakim2", "bolsuk"}, 24, 24);
-  add({"atakim"}, 8, 8);
-  add({"arka_rek_acik", "acildilar"}, 400, 240);
-  add({"yes_rek_acik", "no_rek_acik"}, 120, 48);
-  add({"kenar_yatay"}, 800, 4);
-  add({"kenar_dikey"}, 4, 480);
-  w.paths().add("yol_lamba", {{0, 0}, {15, 4}, {30, 0}});
-}
-
 Room rhythm_screen(const std::string& name, bool panel) {
   Room r{name, {}, nullptr};
   auto& p = r.placements;
@@ -115,7 +79,6 @@ GameOptions game_options(const RigOptions& o) {
 }  // namespace
 
 Rig::Rig(RigOptions options) : Game(game_options(options)) {
-  if (w().sprites().size() == 0) add_plan_sprites(w());
   w().add_room(rhythm_screen("ritim_deneme", options.panel));
   w().start("ritim_deneme");
   for (int n = 1; n <= rhythm::kSlots; ++n) slots_.push_back(w().first(idle_name(n))->id);

@@ -10,9 +10,6 @@
 
 namespace dk::test {
 
-// Picture sizes of the screen plan, for runs before the picture catalogue has entries (hit areas
-// and collisions come from them), and the rhythm lamp's path.
-void add_plan_sprites(World& w);
 // Every rhythm control, in a creation order that meets their rules; `panel` adds a do-re-mi panel.
 Room rhythm_screen(const std::string& name, bool panel = true);
 

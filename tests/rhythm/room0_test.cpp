@@ -11,10 +11,6 @@ const char* const kTempoButtons[] = {"aa6",       "aa5", "ddoksans", "aa4", "yuz
 
 class Room0 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!game_.w().first("aa_1_bos")) GTEST_SKIP() << "room0 holds no rhythm controls yet";
-    if (game_.w().sprites().size() == 0) add_plan_sprites(game_.w());
-  }
   static GameOptions on_room0() {
     GameOptions o;
     o.screen = "room0";

@@ -188,8 +188,6 @@ TEST(ExitScreen, TheKeyboardsTouchKeysDoNotReachIt) {
   o.screen = "room0";
   ShellGame g(o);
   g.frames(2);
-  // The keyboard screen's table places the exit button; stand one in where it has none yet.
-  if (!g.w().first("cikis_ac")) g.w().create("cikis_ac", 8, 3);
   g.tap("cikis_ac");
   ASSERT_EQ(g.w().current_room(), "reklamlar");
   g.frames(100);

@@ -5,12 +5,24 @@
 #include <set>
 #include <string>
 
+#include "shell/screens.h"
 #include "tests/shell_screens/shell_game.h"
 
 namespace dk::test {
 namespace {
 
 bool touchable(const Instance& i) { return i.type->press || i.type->hold || i.type->release; }
+
+// A screen places registered types only: a misspelt placement fails when the screen is added.
+TEST(Layout, AScreenPlacingAnUnknownTypeIsRefused) {
+  ShellGame g;
+  EXPECT_THROW(add_screen(g.w(), {"misspelt", {{"o_yardim_iste", 0, 0}, {"o_yardim_istee", 0, 0}}, nullptr}),
+               std::logic_error);
+  EXPECT_EQ(g.w().find_type("o_yardim_istee"), nullptr);
+  EXPECT_EQ(g.w().find_room("misspelt"), nullptr);
+  add_screen(g.w(), {"spelt", {{"o_yardim_iste", 0, 0}}, nullptr});
+  EXPECT_NE(g.w().find_room("spelt"), nullptr);
+}
 
 TEST(Layout, TouchTargetsAreLargeEnoughOnTheScreenAndApart) {
   struct Case {

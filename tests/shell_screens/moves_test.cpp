@@ -271,8 +271,6 @@ TEST(Flow, IntroKeyboardExitScreenAndItsNoButton) {
   ASSERT_EQ(g.w().current_room(), "room0");
   g.frames(1);
   EXPECT_EQ(g.w().services().banner_y(), 0);
-  // The keyboard screen's table places the exit button; stand one in where it has none yet.
-  if (!g.w().first("cikis_ac")) g.w().create("cikis_ac", 8, 3);
   const SoundHandle note = g.w().sound().play("sarki", 1, false);
   g.tap("cikis_ac");
   ASSERT_EQ(g.w().current_room(), "reklamlar");

@@ -1,6 +1,6 @@
-// The whole program on the headless platform, for the shell's screens: the picture sizes of the
-// screen plan where the picture catalogue has no entries yet (hit areas need them), a screen made
-// of a few placements, and frame counting from the program's start.
+// The whole program on the headless platform, for the shell's screens: a screen made of a few
+// placements, frame counting from the program's start, and readers of what the trace and the
+// renderer recorded.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ namespace dk::test {
 
 class ShellGame : public Game {
  public:
-  explicit ShellGame(GameOptions options = {});
+  explicit ShellGame(GameOptions options = {}) : Game(std::move(options)) {}
 
   // Enters a screen holding only these placements.
   void start_with(std::vector<Placement> placements);

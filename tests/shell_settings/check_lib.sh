@@ -2,10 +2,6 @@
 # shell's scripted runs. Sourced by two_runs.sh and screenshots.sh.
 
 failures=0
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -18,22 +14,20 @@ finish() {
   echo "all checks passed"
 }
 
-# Skips unless the program has its headless runner and room0 holds the settings panel, the
-# tutorial and the variation controls.
-require_runner() {
+# A headless run from the intro must reach room0 holding the settings panel, the tutorial and the
+# variation controls; the script stops here when it does not, as its later checks need them.
+check_room0() {
   local dokun=$1 out=$2
-  [ -x "$dokun" ] || skip "no program at $dokun"
-  "$dokun" --help 2>&1 | grep -q -- '--data-dir' || skip "the program has no headless runner yet"
   local probe="$out/probe"
   rm -rf "$probe"
   mkdir -p "$probe"
-  "$dokun" --headless --frames 4 --data-dir "$probe/data" --input "$here/probe.input" --trace "$probe/trace.jsonl" ||
-    skip "the program does not run headless yet"
-  grep '"event":"dump"' "$probe/trace.jsonl" | grep -q '"room":"room0"' || skip "the intro screen does not lead to room0 yet"
+  "$dokun" --headless --frames 4 --data-dir "$probe/data" --input "$here/probe.input" --trace "$probe/trace.jsonl"
+  grep '"event":"dump"' "$probe/trace.jsonl" | grep -q '"room":"room0"' || fail "the intro screen does not lead to room0"
   local t
   for t in o_ayarlar o_mor_kapali o_tan_t_m o_bbb tus_kapa arkaplans tema_isim; do
-    grep -q "\"type\":\"$t\"" "$probe/trace.jsonl" || skip "room0 holds no $t yet"
+    grep -q "\"type\":\"$t\"" "$probe/trace.jsonl" || fail "room0 holds no $t"
   done
+  [ "$failures" -eq 0 ] || finish
 }
 
 # The sprite of every instance of a type in a dump line must be the given one (and one must exist).

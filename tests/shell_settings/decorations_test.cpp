@@ -192,7 +192,7 @@ TEST(Decorations, EdgeContactSendsTwoSparklesBack) {
   for (const auto& [type, back] : {std::pair{"o_pirilti4", true}, std::pair{"o_pirilti1", true},
                                    std::pair{"o_pirilti3", false}}) {
     ShellGame g;
-    g.screen({{"kenar_cizgisi", 0, 200, "kenar_yatay"}, {type, 400, 198}});
+    g.screen({{"kenar_cizgisi", 0, 200}, {type, 400, 198}});
     Instance& s = *g.all(type)[0];
     g.frames(20);
     if (back) {
@@ -270,10 +270,9 @@ TEST(Decorations, TextComesInAlongItsPathAndStops) {
   EXPECT_EQ(t.alpha, 1);
 }
 
-// The catalogue, once it has entries, holds the paths the shell's objects follow.
+// The catalogue holds the paths the shell's objects follow.
 TEST(Decorations, CatalogueHoldsTheShellsPaths) {
   Game plain(ShellGame::quiet());
-  if (plain.w().sprites().size() == 0) GTEST_SKIP() << "the asset catalogue is empty";
   for (const char* name : {"yol_el", "yol_yazilar2"}) EXPECT_NE(plain.w().paths().find(name), nullptr) << name;
 }
 

@@ -1,5 +1,5 @@
 // The settings files, the panel, the skins and the tutorial on the keyboard screen itself, with the
-// rhythm controls that drive the tutorial. Skipped while the screen or those controls are not built.
+// rhythm controls that drive the tutorial.
 #include <gtest/gtest.h>
 
 #include "tests/shell_settings/shell_fixture.h"
@@ -7,34 +7,29 @@
 namespace dk::test {
 namespace {
 
-// Why room0 cannot run these scenarios yet, or "" when it can.
-std::string missing(World& w) {
-  const Room* room = w.find_room("room0");
-  if (!room) return "no room0";
-  for (const char* t : {"arkaplans", "goster_ayar", "o_tan_t_m", "o_ayarlar", "o_mor_kapali", "o_geriy_kapali",
-                        "tus_kapa", "o_bbb", "o_varvar3_acik", "bankA_acik"}) {
-    bool placed = false;
-    for (const Placement& p : room->placements) placed = placed || p.type == t;
-    if (!placed) return std::string("room0 holds no ") + t;
-  }
-  for (const char* t : {"o_bbb", "o_varvar3_acik"})
-    if (!w.type(t).press) return std::string(t) + " has no press yet";
-  return "";
-}
-
 class ShellOnRoom0 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ShellGame probe;
-    const std::string why = missing(probe.w());
-    if (!why.empty()) GTEST_SKIP() << why;
-  }
   static GameOptions on_room0(const std::filesystem::path& dir) {
     GameOptions o = ShellGame::quiet(dir);
     o.screen = "room0";
     return o;
   }
 };
+
+// The keyboard screen places what these scenarios touch and watch; the tutorial's rhythm controls
+// answer presses.
+TEST_F(ShellOnRoom0, HoldsTheShellsObjectsAndTheTutorialsRhythmControls) {
+  ShellGame g;
+  const Room* room = g.w().find_room("room0");
+  ASSERT_NE(room, nullptr);
+  for (const char* t : {"arkaplans", "goster_ayar", "o_tan_t_m", "o_ayarlar", "o_mor_kapali", "o_geriy_kapali",
+                        "tus_kapa", "o_bbb", "o_varvar3_acik", "bankA_acik"}) {
+    bool placed = false;
+    for (const Placement& p : room->placements) placed = placed || p.type == t;
+    EXPECT_TRUE(placed) << "room0 holds no " << t;
+  }
+  for (const char* t : {"o_bbb", "o_varvar3_acik"}) EXPECT_TRUE(static_cast<bool>(g.w().type(t).press)) << t << " has no press";
+}
 
 // The order the keyboard screen creates its objects in.
 TEST_F(ShellOnRoom0, CreationOrderLoadsBeforeUseAndTheFlagAfterTheStartHint) {

@@ -2,15 +2,14 @@
 # Screenshots of room0 in each of the seven colour themes (and with none chosen), each from a data
 # folder holding that theme and the tutorial hidden, so the skins are not covered by a hint.
 # Writes OUT_DIR/room0_theme_N.png and checks that the eight pictures all differ.
-# Usage: screenshots.sh DOKUN OUT_DIR   (exit 77: the program or room0 cannot run this yet)
+# Usage: screenshots.sh DOKUN OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dokun=${1:?usage: screenshots.sh DOKUN OUT_DIR}
 out=${2:?usage: screenshots.sh DOKUN OUT_DIR}
 source "$here/check_lib.sh"
 
-require_runner "$dokun" "$out"
-"$dokun" --help 2>&1 | grep -q -- '--screenshot' || skip "the program cannot take screenshots yet"
+check_room0 "$dokun" "$out"
 
 for n in 0 1 2 3 4 5 6 7; do
   data="$out/data_$n"

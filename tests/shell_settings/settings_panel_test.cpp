@@ -19,7 +19,7 @@ std::vector<Place> panel_screen() {
   std::vector<Place> p{{"arkaplans", 0, 0},
                        {"renkler_ayar", 0, 0},
                        {"tema_isim", 10, 3},
-                       {"banka_ekrani", 668, 120, "kenar"},
+                       {"banka_ekrani", 668, 120},
                        {"o_ekran_arka", 668, 60},
                        {"o_face", 672, 64},
                        {"o_web", 716, 64},

@@ -1,6 +1,5 @@
-// Shared set-up of the shell's scenario tests: the game on the headless platform, the picture
-// sizes of the screen plan and the paths (where the catalogue does not hold them yet), small screens built
-// from a list of placements, and file helpers for the data folder.
+// Shared set-up of the shell's scenario tests: the game on the headless platform, small screens
+// built from a list of placements, touch helpers, and file helpers for the data folder.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +11,8 @@
 
 namespace dk::test {
 
-// A placed instance. `sprite` is given to an instance whose type has no picture of its own (an
-// object of another part of the program that is not built yet).
+// A placed instance. `sprite` is given to an instance whose type shows no picture of its own (an
+// invisible controller), so that touches can find it.
 struct Place {
   std::string type;
   double x = 0;
@@ -26,7 +25,7 @@ class ShellGame : public Game {
   // Starts on a screen without settings objects, so nothing is loaded or saved before the test's
   // own screen starts.
   ShellGame() : ShellGame(quiet()) {}
-  explicit ShellGame(GameOptions options);
+  explicit ShellGame(GameOptions options) : Game(std::move(options)) {}
   static GameOptions quiet(std::filesystem::path data_dir = {});
 
   // Adds a screen of these placements (created in this order) and enters it.

@@ -15,7 +15,7 @@ std::vector<Place> skin_screen() {
   return {{"arkaplans", 0, 0},          {"renkler_ayar", 0, 0},  {"tema_isim", 10, 3},
           {"altin_tus", 0, 353},        {"o_altin_sayilar", 420, 100}, {"o_teker_renk", 700, 300},
           {"o_cam_parlaklik", 600, 60}, {"o_camlar", 600, 60},   {"o_lamba", 760, 200},
-          {"o_a_bank", 176, 100, "a_bank_a"}};
+          {"o_a_bank", 176, 100}};
 }
 
 struct Look {
@@ -178,7 +178,7 @@ TEST(ThemeSkins, ShineSlidesWithTiltAndSnapsOnTheEdge) {
   for (const Case& c : cases) {
     ShellGame g;
     std::vector<Place> places{{"arkaplans", 0, 0}, {"o_cam_parlaklik", 103, 50}};
-    if (c.edge) places.push_back({"kenar_cizgisi", 0, 60, "kenar_yatay"});
+    if (c.edge) places.push_back({"kenar_cizgisi", 0, 60});
     g.screen(places);
     g.g().renk = 7;
     g.platform().set_tilt(c.tilt);

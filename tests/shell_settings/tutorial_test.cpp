@@ -8,23 +8,6 @@
 namespace dk::test {
 namespace {
 
-// The variation-mode switch and the third variation button are rhythm controls. Where they are not
-// built yet, stand-ins do exactly their share of the tutorial: the switch creates o_tan3 350 left
-// and 125 above itself while the flag is 0, the button shows every o_tan6 and removes every o_tan5.
-void rhythm_stand_ins(World& w) {
-  ObjectType& bbb = w.define("o_bbb");
-  if (!bbb.press)
-    bbb.press = [](World& world, Instance& self) {
-      if (globals(world).yok == 0) world.create("o_tan3", self.x - 350, self.y - 125);
-    };
-  ObjectType& third = w.define("o_varvar3_acik");
-  if (!third.press)
-    third.press = [](World& world, Instance&) {
-      world.activate_all("o_tan6");
-      world.destroy_all("o_tan5");
-    };
-}
-
 constexpr double kStartX = 300, kStartY = 250;
 constexpr double kBbbX = 600, kBbbY = 180;
 constexpr double kBankAX = 420, kBankAY = 120;
@@ -35,15 +18,15 @@ std::vector<Place> tutorial_screen(bool load_after_start = true) {
   if (!load_after_start) p.push_back({"goster_ayar", 0, 0});
   p.push_back({"o_tan_t_m", kStartX, kStartY});
   if (load_after_start) p.push_back({"goster_ayar", 0, 0});
-  p.push_back({"o_bbb", kBbbX, kBbbY, "bbb_kapali"});
-  p.push_back({"bbanka", kBankAX, kBankAY, "bbanka"});
-  p.push_back({"o_varvar3_acik", 20, 170, "varvar1"});
+  p.push_back({"o_bbb", kBbbX, kBbbY});
+  p.push_back({"bbanka", kBankAX, kBankAY});
+  p.push_back({"o_varvar3_acik", 20, 170});
   p.push_back({"tus_kapa", 20, 230});
   return p;
 }
 
 struct Tutorial : ShellGame {
-  explicit Tutorial(GameOptions o = quiet()) : ShellGame(std::move(o)) { rhythm_stand_ins(w()); }
+  explicit Tutorial(GameOptions o = quiet()) : ShellGame(std::move(o)) {}
   void start(bool load_after_start = true) { screen(tutorial_screen(load_after_start)); }
   int alive(const std::string& type) { return static_cast<int>(all(type).size()); }
   void expect_at(const std::string& type, double x, double y) {

@@ -2,14 +2,14 @@
 # Two runs of the program on one data folder. The first chooses theme 5 on the colour page, goes
 # back, walks the tutorial and holds "don't show again" at its end; the second must start with
 # theme 5 on every skin and no tutorial hint, and "Settings.ini" must hold 5.
-# Usage: two_runs.sh DOKUN [OUT_DIR]   (exit 77: the program or room0 cannot run this yet)
+# Usage: two_runs.sh DOKUN [OUT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dokun=${1:?usage: two_runs.sh DOKUN [OUT_DIR]}
 out=${2:-$(mktemp -d)}
 source "$here/check_lib.sh"
 
-require_runner "$dokun" "$out"
+check_room0 "$dokun" "$out"
 
 data="$out/data"
 rm -rf "$data"

@@ -17,14 +17,11 @@ std::filesystem::path fresh_dir() {
   return dir;
 }
 
-// Whether the sound catalogue has entries yet; until it does, every sound plays for two seconds.
-bool have_sound_catalogue() { return sound_length("sdo") >= 0; }
-
 HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::path& dir) {
   HeadlessOptions h;
   h.data_dir = dir;
   h.online = o.online;
-  h.sound_length = [](const std::string& name) { return have_sound_catalogue() ? sound_length(name) : 2.0; };
+  h.sound_length = sound_length;  // each sound plays for its length in the catalogue
   return h;
 }
 
@@ -36,9 +33,9 @@ Game::Game(GameOptions options)
       hp_(headless_options(options, data_dir_)) {
   w().seed(options.seed);
   register_game(w());
-  // Misspelt sound and sprite names fail at once, as soon as the catalogues have entries.
-  w().set_strict(w().sprites().size() > 0);
-  w().sound().set_strict(have_sound_catalogue());
+  // Misspelt sound and sprite names fail at once.
+  w().set_strict(true);
+  w().sound().set_strict(true);
   w().start(options.screen);
 }
 

@@ -1,6 +1,6 @@
 // A whole program on the headless platform, for scenario tests: every object type, the asset
-// catalogue's sprites, paths and sound lengths, strict name checks, a trace recorder, and helpers
-// that touch and press like a player.
+// catalogue's sprites, paths and sound lengths, strict name checks (a sprite or sound name the
+// catalogue lacks throws), a trace recorder, and helpers that touch and press like a player.
 #pragma once
 
 #include <string>

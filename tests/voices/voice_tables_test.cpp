@@ -8,7 +8,7 @@
 #include <set>
 
 #include "assets/sounds.h"
-#include "tests/keyboard/plan.h"
+#include "tests/keyboard/keyboard_game.h"
 #include "voices/voice_table.h"
 #include "tests/support/game.h"
 
@@ -147,7 +147,7 @@ class VoiceTables : public ::testing::Test {
   }
   bool playing(SoundHandle h) { return game.w().sound().playing(h); }
 
-  PlanGame game;
+  KeyboardGame game;
 };
 
 // One case per instrument number and note key: the sounds started, in order, the sounds stopped, and
@@ -416,7 +416,6 @@ TEST_F(VoiceTables, LowMiThenBankDsMixedVoiceOnLowDo) {
 
 // Every sound a family plays or stops is a sound of the catalogue (a misspelt stop would stop nothing).
 TEST(VoiceNames, EverySoundOfEveryFamilyIsInTheCatalogue) {
-  if (sound_length("sdo") < 0) GTEST_SKIP() << "the sound catalogue has not landed yet";
   for (const voices::Family& f : voices::families()) {
     for (const std::string& s : f.sounds) {
       if (!s.empty()) {
