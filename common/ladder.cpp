@@ -19,6 +19,13 @@ void add_fade_in(ObjectType& type, std::vector<int> frames, std::vector<double> 
   }
 }
 
+Handler draw_with_label(const std::string& label) {
+  return [label](World& w, Instance& self) {
+    w.draw_self(self);
+    w.draw_sprite(label, 0, self.x, self.y, self.xscale, self.yscale, self.angle, kWhite, self.alpha);
+  };
+}
+
 void set_sprite_all(World& w, const std::string& type_name, const std::string& sprite, double frame, double speed) {
   w.each(type_name, [&](Instance& i) { i.set_sprite(sprite, frame, speed); });
 }

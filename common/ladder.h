@@ -13,6 +13,10 @@ namespace dk {
 // has runs first.
 void add_fade_in(ObjectType& type, std::vector<int> frames, std::vector<double> alphas, int first_alarm = 0);
 
+// A draw handler for controls that share one picture: it draws the instance's picture and then a
+// label picture of its own over it, at the same place, scale, angle and alpha.
+Handler draw_with_label(const std::string& label);
+
 // Sets the picture of every active instance of a type, from `frame` at `speed`.
 void set_sprite_all(World& w, const std::string& type_name, const std::string& sprite, double frame = 0,
                     double speed = 1);

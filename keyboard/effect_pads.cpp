@@ -33,7 +33,7 @@ void register_effect_pads(World& w) {
     ObjectType& t = w.define(p.type);
     t.sprite = p.picture;
     t.depth = kDepthControl;
-    add_label(w, t);
+    add_label(t);
     t.press = [&p](World& world, Instance& self) {
       world.sound().stop(p.sound);
       world.sound().play(p.sound, 1, false);

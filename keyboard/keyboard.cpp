@@ -1,35 +1,15 @@
 #include "keyboard/keyboard.h"
 
 #include <string>
-#include <unordered_map>
 
+#include "common/ladder.h"
 #include "keyboard/parts.h"
 
 namespace dk {
 
 namespace keyboard {
 
-namespace {
-
-// The label picture of each labelled type of a world, named once.
-struct Labels {
-  std::unordered_map<const ObjectType*, std::string> of;
-};
-
-void draw_with_label(World& w, Instance& self) {
-  w.draw_self(self);
-  const auto& labels = w.ext<Labels>().of;
-  auto it = labels.find(self.type);
-  if (it != labels.end())
-    w.draw_sprite(it->second, 0, self.x, self.y, self.xscale, self.yscale, self.angle, kWhite, self.alpha);
-}
-
-}  // namespace
-
-void add_label(World& w, ObjectType& t) {
-  w.ext<Labels>().of[&t] = "etiket_" + t.name;
-  t.draw = draw_with_label;
-}
+void add_label(ObjectType& t) { t.draw = draw_with_label("etiket_" + t.name); }
 
 }  // namespace keyboard
 

@@ -93,7 +93,7 @@ void register_letter_keys(World& w) {
     ObjectType& t = w.define(k.type);
     t.sprite = k.idle;
     t.depth = kDepthControl;
-    add_label(w, t);
+    add_label(t);
 
     const int note = k.note;
     t.key_down[k.code] = [note](World& world, Instance&) {

@@ -117,7 +117,5 @@ void register_ad_gate(World& w);
 
 // A type's default picture and depth; the type keeps any handlers it already has.
 ObjectType& define_look(World& w, const std::string& name, const std::string& sprite, int depth = kDepthControl);
-// A draw handler that draws the instance's picture and then a label over it.
-Handler draw_with_label(const std::string& label);
 
 }  // namespace dk::rhythm

@@ -13,13 +13,6 @@ ObjectType& define_look(World& w, const std::string& name, const std::string& sp
   return t;
 }
 
-Handler draw_with_label(const std::string& label) {
-  return [label](World& w, Instance& self) {
-    w.draw_self(self);
-    w.draw_sprite(label, 0, self.x, self.y, self.xscale, self.yscale, self.angle, kWhite, self.alpha);
-  };
-}
-
 }  // namespace rhythm
 
 void register_rhythm(World& w) {
