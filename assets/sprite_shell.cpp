@@ -17,7 +17,7 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"faceye", 44, 44, 1, 0, 0, button(kGraphite, Icon::Social, kBlue)},
       {"webe", 44, 44, 1, 0, 0, button(kGraphite, Icon::Globe, kCyan)},
       {"ops_geri", 44, 44, 1, 0, 0, button(kGraphite, Icon::Back, kWhite)},
-      {"oo_geriy", 44, 44, 1, 0, 0, button(kGraphite, Icon::Back, kWhite)},
+      {"oo_geriy", 44, 44, 1, 0, 0, button(kGraphite, Icon::Back, kAmber, "Giriş")},
 
       // The local advertising service's banner and interstitial.
       {"reklam_banner", 320, 50, 1, 0, 0, plate(Material::Stage, "Reklam", kGold, "Dokun · Türk çalgıları klavyesi")},

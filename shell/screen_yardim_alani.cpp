@@ -1,6 +1,6 @@
 // The help screen: the help picture (which keys of a hardware keyboard play and bend notes), the
-// test keys with the fine-tune buttons and a bend indicator that shows their pictures, the way back
-// to the keyboard screen, the knobs and tips.
+// test keys with the fine-tune buttons and a bend indicator that shows their pictures, the ways back
+// to the keyboard screen and to the opening screen, the knobs and tips.
 //
 // The tip panels are placed so that they slide in from the right and rest at the left edge, beside
 // the help picture; the test keys, fine-tune buttons and indicator stand in a row under it.
@@ -14,7 +14,9 @@ void register_yardim_alani(World& w) {
   w.define("yardim_resmi").sprite = "yardim_resmi";
   add_screen(w, {"yardim_alani",
                  {
+                     // Back to the keyboard, and back to the opening screen.
                      {"ops_geri", 8, 4},
+                     {"oo_geriy", 56, 4},
                      {"yardim_resmi", 240, 56},
                      {"o_teker_bilgi", 630, 120},
                      {"o_teker_bilgi2", 630, 176},

@@ -27,9 +27,11 @@ TEST(Layout, AScreenPlacingAnUnknownTypeIsRefused) {
 TEST(Layout, TouchTargetsAreLargeEnoughOnTheScreenAndApart) {
   struct Case {
     const char* screen;
-    long frame;  // when every item of the screen shows at its full size
+    long frame;                // when every item of the screen shows at its full size
+    bool all_placed_on_screen;  // false where pictures are placed to slide in from an edge
   };
-  for (const Case& c : {Case{"acilis", 70}, Case{"bahln", 1}, Case{"reklamlar", 80}}) {
+  for (const Case& c : {Case{"acilis", 70, true}, Case{"bahln", 1, true}, Case{"reklamlar", 80, true},
+                        Case{"yardim_alani", 120, false}}) {
     SCOPED_TRACE(c.screen);
     GameOptions o;
     o.screen = c.screen;
@@ -37,6 +39,7 @@ TEST(Layout, TouchTargetsAreLargeEnoughOnTheScreenAndApart) {
     auto on_screen = [](const Box& b) { return b.l >= 0 && b.t >= 0 && b.r <= kScreenW && b.b <= kScreenH; };
     // Placed where they show (some decorations move away later).
     for (Instance* i : g.w().instances()) {
+      if (!c.all_placed_on_screen) break;
       const Box b = g.w().box(*i);
       EXPECT_TRUE(!b.valid || on_screen(b)) << i->name() << " is placed off the screen";
     }
