@@ -52,8 +52,8 @@ std::vector<Placement> room0_placements() {
   at("o_tan_t_m", 176, 50);
   at("goster_ayar", 0, 0);
 
-  // Theme skins.
-  at("tema_isim", 188, 4);
+  // Theme skins; the theme's name plate stands in the info area, under the settings panel.
+  at("tema_isim", 756, 152);
   at("altin_tus", 0, 353);
   at("o_altin_sayilar", 400, 50);
   at("o_camlar", 176, 50);
@@ -150,8 +150,9 @@ std::vector<Placement> room0_placements() {
   // The note picture stays hidden until the release of tus_aca shows it.
   p.emplace_back("o_notal", 8, 266, [](World&, Instance& i) { i.alpha = 0; });
 
-  // Top bar: exit, power, help, help after an advertisement; links, logo, redist.
-  row({"cikis_ac", "powder", "o_yardim_iste", "o_ilitism"}, 4, 4, 46);
+  // Top bar: exit, power, help, help after an advertisement, back to the opening screen; links,
+  // logo, redist.
+  row({"cikis_ac", "powder", "o_yardim_iste", "o_ilitism", "oo_geriy"}, 4, 4, 46);
   row({"o_youtb", "faceye", "webe"}, 562, 4, 46);
   at("o_kelsu_logo", 700, 4);
   at("redist_kapali", 752, 4);
