@@ -19,6 +19,13 @@ void add_fade_in(ObjectType& type, std::vector<int> frames, std::vector<double> 
   }
 }
 
+ObjectType& define_look(World& w, const std::string& name, const std::string& sprite, int depth) {
+  ObjectType& t = w.define(name);
+  t.sprite = sprite;
+  t.depth = depth;
+  return t;
+}
+
 Handler draw_with_label(const std::string& label) {
   return [label](World& w, Instance& self) {
     w.draw_self(self);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/ladder.h"
 #include "platform/world.h"
 
 namespace dk::rhythm {
@@ -114,8 +115,5 @@ void register_mode_switches(World& w);
 void register_stop_and_lamp(World& w);
 void register_accents(World& w);
 void register_ad_gate(World& w);
-
-// A type's default picture and depth; the type keeps any handlers it already has.
-ObjectType& define_look(World& w, const std::string& name, const std::string& sprite, int depth = kDepthControl);
 
 }  // namespace dk::rhythm

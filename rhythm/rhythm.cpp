@@ -6,13 +6,6 @@ namespace dk {
 
 namespace rhythm {
 
-ObjectType& define_look(World& w, const std::string& name, const std::string& sprite, int depth) {
-  ObjectType& t = w.define(name);
-  t.sprite = sprite;
-  t.depth = depth;
-  return t;
-}
-
 }  // namespace rhythm
 
 void register_rhythm(World& w) {

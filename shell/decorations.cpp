@@ -24,10 +24,7 @@ const std::vector<double> kStandardAlphas{0.2, 0.4, 0.6, 0.8, 0.9, 1};
 const char* const kTextPath = "yol_yazilar2";
 
 ObjectType& define_picture(World& w, const char* name, int depth, const char* sprite = nullptr) {
-  ObjectType& t = w.define(name);
-  t.sprite = sprite ? sprite : name;
-  t.depth = depth;
-  return t;
+  return define_look(w, name, sprite ? sprite : name, depth);
 }
 
 void back_to_start(Instance& self) {

@@ -10,12 +10,7 @@ namespace {
 // The intro pictures' ladders share these steps (0.7 and 0.8 where other ladders have 0.8, 0.9).
 const std::vector<double> kIntroAlphas = {0.2, 0.4, 0.6, 0.7, 0.8, 1};
 
-ObjectType& picture(World& w, const char* name, int depth) {
-  ObjectType& t = w.define(name);
-  t.sprite = name;
-  t.depth = depth;
-  return t;
-}
+ObjectType& picture(World& w, const char* name, int depth) { return define_look(w, name, name, depth); }
 
 }  // namespace
 

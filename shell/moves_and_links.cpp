@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/ladder.h"
 #include "shell/advertising.h"
 #include "shell/links.h"
 #include "shell/shell.h"
@@ -21,12 +22,7 @@ constexpr int kFadeDepth = -1000;
 // Frames from a press on `powder` to the end of the program.
 constexpr int kCloseFrames = 35;
 
-ObjectType& button(World& w, const char* name) {
-  ObjectType& t = w.define(name);
-  t.sprite = name;
-  t.depth = kButtonDepth;
-  return t;
-}
+ObjectType& button(World& w, const char* name) { return define_look(w, name, name, kButtonDepth); }
 
 void move_on_release(World& w, const char* name, const char* screen) {
   button(w, name).release = [screen](World& world, Instance&) { world.goto_room(screen); };

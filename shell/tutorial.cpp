@@ -36,10 +36,7 @@ const char* const kHandPath = "yol_el";
 bool hidden(World& w) { return globals(w).yok == 1; }
 
 ObjectType& define_picture(World& w, const char* name, const char* sprite, int depth) {
-  ObjectType& t = w.define(name);
-  t.sprite = sprite;
-  t.depth = depth;
-  return t;
+  return define_look(w, name, sprite, depth);
 }
 
 // A tip panel slides in from its place, rests from frame 7 to frame 100, slides out to the left
