@@ -88,12 +88,12 @@ void Input::begin_frame() {
     if (hw_went_down_[c]) pressed_[c] = true;
   }
   for (VKey& k : vkeys_) {
-    int n = 0;
-    for (const Touch& t : touches_)
-      if (t.down && inside(k, t.x, t.y)) ++n;
-    if (n > 0) {
+    for (int id = 0; id < kMaxTouches; ++id) {
+      const Touch& t = touches_[id];
+      if (!t.down || !inside(k, t.x, t.y)) continue;
       held_[k.code] = true;
-      if (k.touches == 0) pressed_[k.code] = true;
+      // A touch that begins here, or slides in, presses the key whatever other touches do.
+      if (t.went_down || !(k.touches & (1u << id))) pressed_[k.code] = true;
     }
     // Touches ending in this frame are gone in the next, so a new touch then goes down on its own.
     k.touches = lasting_inside(k);
@@ -115,11 +115,13 @@ int Input::add_vkey(double x, double y, double w, double h, int code) {
   return handle;
 }
 
-int Input::lasting_inside(const VKey& k) const {
-  int n = 0;
-  for (const Touch& t : touches_)
-    if (t.down && !t.went_up && inside(k, t.x, t.y)) ++n;
-  return n;
+unsigned Input::lasting_inside(const VKey& k) const {
+  unsigned mask = 0;
+  for (int id = 0; id < kMaxTouches; ++id) {
+    const Touch& t = touches_[id];
+    if (t.down && !t.went_up && inside(k, t.x, t.y)) mask |= 1u << id;
+  }
+  return mask;
 }
 
 void Input::remove_vkey(int handle) {

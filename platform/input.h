@@ -7,9 +7,10 @@
 //   frame ends in this frame and starts again in the next (a key likewise goes down once a frame);
 // - a key code is held while a hardware key with that code is down or a touch lies inside a
 //   virtual key with that code; it goes down in the frame in which one of those sources starts
-//   holding it (a hardware key going down, a touch entering a virtual key that held no touch), so a
-//   finger sliding along the keys plays each key it reaches; a key added under a lasting touch holds
-//   its code from the next frame but does not go down for that touch, which did not enter it;
+//   holding it (a hardware key going down, a touch beginning inside a virtual key or sliding into
+//   it), even while another touch holds it: a finger sliding along the keys plays each key it
+//   reaches, and a second finger on a held key plays it again; a key added under a lasting touch
+//   holds its code from the next frame but does not go down for that touch, which did not enter it;
 // - a rectangle holds the points x <= px < x + w, y <= py < y + h.
 #pragma once
 
@@ -80,14 +81,14 @@ class Input {
     int handle;
     double x, y, w, h;
     int code;
-    int touches = 0;
+    unsigned touches = 0;  // the touches inside it at the end of the last frame, a bit per id
   };
   static bool valid(int code) { return code >= 0 && code < key::kCount; }
   static bool inside(const VKey& k, double px, double py) {
     return px >= k.x && px < k.x + k.w && py >= k.y && py < k.y + k.h;
   }
-  // Touches inside the rectangle that go on into the next frame.
-  int lasting_inside(const VKey& k) const;
+  // The touches (a bit per id) inside the rectangle that go on into the next frame.
+  unsigned lasting_inside(const VKey& k) const;
 
   std::deque<InputEvent> queue_;
   std::array<Touch, kMaxTouches> touches_{};

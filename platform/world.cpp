@@ -136,6 +136,7 @@ void World::change(Instance& inst, const std::string& type_name, bool run_create
   if (!inst.alive) return;
   inst.type = &t;
   inst.sprite = t.sprite;
+  inst.depth = t.depth;
   if (run_create && t.create) t.create(*this, inst);
 }
 
@@ -346,8 +347,8 @@ void World::step_frame() {
 
   alarm_phase();
 
-  touch_phase();
   key_phase();
+  touch_phase();
   for (Instance* i : snapshot()) run(*i, &ObjectType::step);
   motion_phase();
   outside_phase();
@@ -442,7 +443,7 @@ void World::touch_phase() {
       for (Instance* i : list) run(*i, &ObjectType::release_anywhere);
 }
 
-// One phase over the instances that exist when it begins, like the touch phase.
+// One phase over the instances that exist when it begins, like the touch phase that follows it.
 void World::key_phase() {
   const auto& pressed = input_.pressed_codes();
   const auto& held = input_.held_codes();

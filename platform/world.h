@@ -1,10 +1,12 @@
 // The engine the objects run on: object types, instances, screens and the frame loop.
 //
 // One frame, in this order:
-//   begin step, alarms, touch events (press, hold, release on an instance; release anywhere),
-//   key events (key down, key held, no key), step, motion and paths, outside the screen,
+//   begin step, alarms, key events (key down, key held, no key), touch events (press, hold,
+//   release on an instance; release anywhere), step, motion and paths, outside the screen,
 //   collisions, end step, animation, drawing (larger depth first), screen-layer drawing;
 //   a requested move to another screen (or a restart, or the end) happens last.
+// Key events come before touch events, so what a held control shows wins over a no-key handler
+// that resets it in the same frame.
 // Each phase runs its handlers in creation order over the instances that exist when the phase
 // begins; an instance created in a phase first takes part in the next one.
 //
@@ -90,8 +92,8 @@ class World {
   Instance& create(const std::string& type_name, double x, double y);
   void destroy(Instance& inst);
   void destroy_all(const std::string& type_name);
-  // In-place change: keeps the instance and all its state but the sprite, which becomes the new
-  // type's. With `run_create` the new type's creation handler runs at once, inside the caller;
+  // In-place change: keeps the instance and all its state but the sprite and the depth, which
+  // become the new type's (an open form is drawn where its type stands). With `run_create` the new type's creation handler runs at once, inside the caller;
   // without it neither the old type's destruction nor the new type's creation runs.
   void change(Instance& inst, const std::string& type_name, bool run_create);
   void change_all(const std::string& from, const std::string& to, bool run_create);

@@ -52,7 +52,6 @@ TEST_F(TestKeys, HoldingA2RaisesTheTestKeysTwoPerCentUntilFiveFramesAfter) {
   game.frames(1);
   for (const auto& s : kNumbered) EXPECT_DOUBLE_EQ(asset(s), 1);
   const Point p = game.centre("a2");
-  game.key_down(90);  // a held key keeps the indicator's no-key picture away
   game.down(0, p.x, p.y);
   game.frames(2);
   EXPECT_EQ(game.g().ses, 2);
@@ -66,7 +65,6 @@ TEST_F(TestKeys, HoldingA2RaisesTheTestKeysTwoPerCentUntilFiveFramesAfter) {
   EXPECT_EQ(indicator(), "sprite6");
   game.frames(1);
   for (const auto& s : kNumbered) EXPECT_DOUBLE_EQ(asset(s), 1);
-  game.key_up(90);
 }
 
 TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
@@ -79,8 +77,7 @@ TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
     game.w().first("object16")->set_sprite("sprite6");
     game.g().ses = 2;
     const Point p = game.centre(c.type);
-    game.key_down(90);  // a held key keeps the indicator's no-key picture away
-    game.down(0, p.x, p.y);
+      game.down(0, p.x, p.y);
     game.frames(1);
     EXPECT_EQ(indicator(), c.picture.empty() ? "sprite6" : c.picture);
     EXPECT_EQ(game.g().ses, 2);  // they set no level
@@ -88,8 +85,7 @@ TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
     game.frames(6);
     EXPECT_EQ(game.g().ses, 0);
     EXPECT_EQ(indicator(), "sprite6");
-    game.key_up(90);
-    game.frames(1);
+      game.frames(1);
   }
   // a3 does nothing.
   game.g().ses = 2;

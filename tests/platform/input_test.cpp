@@ -147,16 +147,24 @@ class VKeyTest : public ::testing::Test {
   int k96 = 0, k37 = 0, k38 = 0;
 };
 
-TEST_F(VKeyTest, DownInTheFrameATouchEntersHeldWhileAnyTouchIsInside) {
+TEST_F(VKeyTest, EveryTouchThatBeginsInsideOrSlidesInGoesDownWhateverOthersHold) {
   in.touch_down(0, 5, 5);
   EXPECT_EQ(frame(), "down 96 / held 96");
+  in.touch_move(0, 7, 6);  // moving inside the key is no new down
   EXPECT_EQ(frame(), "down / held 96");
-  in.touch_down(1, 6, 6);  // a second finger on a key already held: no new down
-  EXPECT_EQ(frame(), "down / held 96");
-  in.touch_up(0);
-  EXPECT_EQ(frame(), "down / held 96");
-  EXPECT_EQ(frame(), "down / held 96");
+  in.touch_down(1, 6, 6);  // a second finger on a key already held goes down again
+  EXPECT_EQ(frame(), "down 96 / held 96");
+  in.touch_down(2, 25, 5);
+  EXPECT_EQ(frame(), "down 38 / held 38 96");
+  in.touch_move(2, 8, 5);  // a third finger sliding onto the held key goes down too
+  EXPECT_EQ(frame(), "down 96 / held 96");
   in.touch_up(1);
+  in.touch_up(2);
+  EXPECT_EQ(frame(), "down / held 96");
+  in.touch_up(0);  // the first lifts in the very frame a new finger lands: the new one goes down
+  in.touch_down(3, 5, 5);
+  EXPECT_EQ(frame(), "down 96 / held 96");
+  in.touch_up(3);
   EXPECT_EQ(frame(), "down / held 96");
   EXPECT_EQ(frame(), "down / held");
   EXPECT_FALSE(in.any_held());

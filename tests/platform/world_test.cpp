@@ -84,6 +84,7 @@ TEST(World, InPlaceChangeWithCreationRunsInsideTheAskingHandler) {
   Rig r;
   ObjectType& from = r.type("closed", "box");
   ObjectType& to = r.type("open", "strip");
+  to.depth = -7;
   from.destroy = r.note("closed destroy");
   to.create = [&](World&, Instance& i) { r.log.push_back("open create, x " + std::to_string((int)i.x)); };
   from.press = [&](World& w, Instance& self) {
@@ -109,7 +110,7 @@ TEST(World, InPlaceChangeWithCreationRunsInsideTheAskingHandler) {
   EXPECT_EQ(i.sprite, "strip");
   EXPECT_EQ(i.get("v"), 5);
   EXPECT_EQ(i.alpha, 0.3);
-  EXPECT_EQ(i.depth, 9);
+  EXPECT_EQ(i.depth, -7);  // the new type's depth, so the open form is drawn where its type stands
   EXPECT_EQ(i.image_index, 0.5);
   EXPECT_EQ(i.alarm[3], 49);
   EXPECT_EQ(i.x, 10);
@@ -447,8 +448,8 @@ TEST(World, OneFrameRunsItsPhasesInOrder) {
   r.up(0);
   r.key_down(key::kA);
   r.frames();
-  EXPECT_EQ(r.log, (Log{"begin step", "alarm", "press", "hold", "release", "release anywhere", "key down",
-                        "key held", "step", "step goes on", "leave", "collision at x 5", "end step",
+  EXPECT_EQ(r.log, (Log{"begin step", "alarm", "key down", "key held", "press", "hold", "release",
+                        "release anywhere", "step", "step goes on", "leave", "collision at x 5", "end step",
                         "draw, frame 1.000000", "screen layer", "destroy", "next screen"}));
   EXPECT_EQ(r.w().current_room(), "next");
 }
