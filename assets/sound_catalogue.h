@@ -13,7 +13,16 @@ namespace dk::snd {
 
 inline constexpr int kRate = 44100;  // every rendered sound, mono
 
-// ---- Instruments (pitched notes from the General MIDI SoundFont) ----
+// ---- Instruments (pitched notes from the General MIDI SoundFonts) ----
+
+// The SoundFonts the notes and drums are rendered from: both General MIDI, both Debian's. Their
+// samples are often the same; where they differ, each instrument takes the one that sounds
+// nearer its instrument and apart from the others.
+enum class Font {
+  FluidR3,    // FluidR3_GM.sf2 (fluid-soundfont-gm)
+  MuseScore,  // MuseScore_General.sf3 (musescore-general-soundfont-small)
+};
+inline constexpr int kFonts = 2;
 
 enum class Articulation {
   Pluck,    // plucked or struck: one attack that dies away
@@ -21,20 +30,34 @@ enum class Articulation {
   Tremolo,  // repeated plucks for `hold` seconds, then let ring
 };
 
+// A peaking filter of the instrument's voicing: what sets a preset nearer its instrument (a
+// kemençe's nasal ring over a violin's sample) and apart from its neighbours.
+struct Tone {
+  double hz = 1000;
+  double db = 0;
+  double q = 1;
+};
+
 struct Instrument {
-  std::string id;      // the family's name in the catalogue, e.g. "kanun"
-  std::string what;    // the instrument it stands for and the SoundFont preset that plays it
-  int bank = 0;        // SoundFont bank and program (General MIDI numbering from 0)
+  std::string id;    // the family's name in the catalogue, e.g. "kanun"
+  std::string name;  // the instrument a player hears, as the buttons name it ("Kanun")
+  std::string what;  // the sound, and the SoundFont preset that plays it
+  Font font = Font::FluidR3;
+  int bank = 0;  // SoundFont bank and program (General MIDI numbering from 0)
   int program = 0;
   Articulation articulation = Articulation::Pluck;
   double length = 3.0;  // seconds of every note
-  double hold = 1.5;    // seconds the key is held (Sustain, Tremolo); a pluck is let go at
+  double hold = 3.0;    // seconds the key is held (Sustain, Tremolo); a pluck is let go at
                         // `hold` when it is shorter than `length`, else it rings to the end
   int velocity = 100;
   double reverb = 0.2;  // wet level of the generator's room
+  double level_db = 0;  // loudness against the other instruments (the bass lies under them)
+  std::vector<Tone> tone;
   // Notes played from another key of the preset, bent to their pitch: where a preset's sample
   // for a note is unfit (the shamisen's G4 to B4 sample sounds mostly its octave).
   std::vector<std::pair<int, int>> remap;  // (note, key played)
+
+  bool blown_or_bowed() const { return articulation == Articulation::Sustain; }
 };
 
 // ---- Rhythms (drum patterns on the SoundFont's percussion kit) ----
@@ -52,11 +75,13 @@ struct Lane {
   int at = 0;
 };
 
-// Drum roles of the lanes:
-//   D düm, T tek, K ka (darbuka strokes, played on congas, bongos or timbales by the voicing)
-//   B davul (bass drum), S stick or rim (davul çubuğu), N snare, C clap, M def (tambourine),
-//   H closed hat, O open hat, Y ride, E ride bell, X crash, Z zil (finger cymbals: triangle),
-//   F low tom, L mid tom, U high tom, Q kaşık (spoons: castanets), V maracas, A agogo
+// Drum roles of the lanes. The Turkish ones are the generator's own synthesis:
+//   D düm, T tek, K ka (the darbuka's strokes, on the darbuka of the loop's voicing),
+//   B davul (its tokmak on the big head), S çubuk (the thin stick on the other head),
+//   M def (frame drum with jingles), Z zil (finger cymbals), Q kaşık (wooden spoons);
+// the others come from the SoundFont's kit:
+//   N snare, C clap, H closed hat, O open hat, Y ride, E ride bell, X crash,
+//   F low tom, L mid tom, U high tom, V maracas, A agogo
 // A step is a sixteenth note; a bar of 4/4 has 16 steps, of 9/8 18, of 7/8 14.
 struct Groove {
   std::string id;
@@ -66,14 +91,15 @@ struct Groove {
   std::vector<Lane> lanes;
 };
 
-enum class Voicing { Conga, Bongo, Timbale };
+// The darbuka a loop plays: a large one, deep; a small one, high; a copper one, ringing.
+enum class Voicing { Large, Small, Copper };
 
 struct LoopSpec {
   const Groove* groove = nullptr;
   int level = 1;     // 1 plain, 2 busier, 3 busier with fills
   double bpm = 100;  // quarter notes (four steps) a minute; a step is a whole number of samples
   int bars = 4;
-  Voicing voicing = Voicing::Conga;
+  Voicing voicing = Voicing::Large;
   int kit = 0;  // drum kit program in bank 128 (0 Standard, 8 Room, 16 Power, 32 Jazz, 40 Brush)
   int seed = 1;
 };
@@ -82,8 +108,10 @@ struct LoopSpec {
 
 struct Hit {
   double time = 0;  // seconds
-  int key = 36;     // General MIDI percussion key
+  int key = 36;     // General MIDI percussion key, or 0 for a stroke of `role`
   int velocity = 100;
+  char role = 0;    // a synthesised drum role of the lanes (D, T, K, B, S, M, Z, Q)
+  Voicing voicing = Voicing::Large;  // the darbuka of a D, T or K
 };
 
 struct HitsSpec {

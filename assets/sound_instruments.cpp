@@ -1,5 +1,9 @@
-// The instruments of the note families: one General MIDI preset each, chosen to sound as near
-// the Turkish instrument as the SoundFont allows, and each family a preset of its own.
+// The instruments of the note families: for each, the instrument the player hears (named as the
+// instrument buttons name it) and the General MIDI preset that plays it, from FluidR3 or from
+// MuseScore General, whichever sounds nearer the instrument and further from the others.
+// Families of one instrument (three zurnas, four kemans ...) may sound alike; families of
+// different instruments may not, and a tone shaping sets some apart where their presets share
+// samples or spectra.
 #include "assets/sound_catalogue.h"
 
 namespace dk::snd {
@@ -7,67 +11,88 @@ namespace dk::snd {
 namespace {
 
 using A = Articulation;
+using F = Font;
 
-Instrument pluck(std::string id, std::string what, int bank, int program, double length = 3.0, double reverb = 0.15) {
-  return Instrument{std::move(id), std::move(what), bank, program, A::Pluck, length, length, 100, reverb, {}};
+// Blown or bowed: the key is held 3 s, and the release rings 0.6 s more.
+Instrument held(std::string id, std::string name, std::string what, Font font, int bank, int program,
+                std::vector<Tone> tone = {}, double reverb = 0.2) {
+  return Instrument{std::move(id), std::move(name), std::move(what), font, bank, program, A::Sustain, 3.6, 3.0,
+                    100, reverb, 0, std::move(tone), {}};
 }
 
-Instrument sustain(std::string id, std::string what, int bank, int program, double reverb = 0.2) {
-  return Instrument{std::move(id), std::move(what), bank, program, A::Sustain, 2.5, 1.5, 100, reverb, {}};
-}
-
-Instrument tremolo(std::string id, std::string what, int bank, int program) {
-  return Instrument{std::move(id), std::move(what), bank, program, A::Tremolo, 2.6, 1.5, 92, 0.15, {}};
+// Plucked or struck: rings out over `length` seconds.
+Instrument pluck(std::string id, std::string name, std::string what, Font font, int bank, int program,
+                 std::vector<Tone> tone = {}, double length = 3.0) {
+  return Instrument{std::move(id), std::move(name), std::move(what), font, bank, program, A::Pluck, length,
+                    length, 100, 0.15, 0, std::move(tone), {}};
 }
 
 std::vector<Instrument> make() {
   std::vector<Instrument> v;
-  // Blown: held about 1.5 s, then released.
-  v.push_back(sustain("kaval", "kaval (kavakk_): Flute, 0:73", 0, 73));
-  v.push_back(sustain("kaval_blown", "üfleme kaval (uf_): Recorder, 0:74", 0, 74));
-  v.push_back(sustain("ney", "ney (ney_): Shakuhachi, 0:77", 0, 77));
-  v.push_back(sustain("ney_pan", "ney, breathier (d_): Pan Flute, 0:75", 0, 75));
-  v.push_back(sustain("mey", "mey, a soft double reed (mey_): English Horn, 0:69", 0, 69));
-  v.push_back(sustain("mey_bright", "mey, brighter (e_): Oboe, 0:68", 0, 68));
-  v.push_back(sustain("zurna", "zurna (zur_): Shanai, 0:111", 0, 111));
-  v.push_back(sustain("zurna_halay", "halay zurna, reedy and loud (z_): Bagpipe chanter, 0:109", 0, 109));
-  v.push_back(sustain("clarinet", "clarinet (kl_): Clarinet, 0:71", 0, 71));
-  v.push_back(sustain("accordion", "accordion (ake_): Accordion, 0:21", 0, 21));
-  v.push_back(sustain("organ", "organ (q_, and the song sarki): Reed Organ, 0:20", 0, 20));
-  v.push_back(sustain("choir_aah", "choir on aah (aa_): Choir Aahs, 0:52", 0, 52));
-  v.push_back(sustain("choir_ooh", "choir on ooh (uh_): Voice Oohs, 0:53", 0, 53));
-  // Bowed: held about 1.5 s, then released.
-  v.push_back(sustain("violin", "violin, keman (the keman family): Violin, 0:40", 0, 40));
-  v.push_back(sustain("kemence", "kemençe (kem_): Fiddle, 0:110", 0, 110));
-  v.push_back(sustain("tanbur_bowed", "yaylı tanbur, bowed (ta_): Viola, 0:41", 0, 41));
-  v.push_back(sustain("kemane_low", "low bowed kemane (ko_): Cello, 0:42", 0, 42));
-  v.push_back(sustain("kemane_tremolo", "kabak kemane with tremolo bowing (kkk_): Tremolo Strings, 0:44", 0, 44));
-  v.push_back(sustain("strings", "string section (dok_): String Ensemble 1, 0:48", 0, 48));
-  // Plucked and struck: they die away.
-  v.push_back(pluck("piano", "piano (pi_): Acoustic Grand Piano, 0:0", 0, 0));
-  v.push_back(pluck("kanun", "kanun (kanunk_): Koto, 0:107", 0, 107));
-  v.push_back(pluck("kanun_harp", "kanun, rounder (kan_): Orchestral Harp, 0:46", 0, 46));
-  v.push_back(tremolo("kanun_tremolo", "kanun tremolo, repeated plucks (uk_): Taisho Koto, 8:107", 8, 107));
-  v.push_back(pluck("ud", "ud (udk_): Nylon-string Guitar, 0:24", 0, 24));
-  v.push_back(pluck("electric_ud", "electric ud (xo_): Jazz Guitar, 0:26", 0, 26));
-  v.push_back(pluck("saz", "saz (sazk_): Sitar, 0:104", 0, 104));
-  Instrument baglama = pluck("baglama", "bağlama (ab_): Shamisen, 0:106", 0, 106);
+  // Blown.
+  v.push_back(held("kaval", "Kaval", "kaval (kavakk_): Flute", F::MuseScore, 0, 73));
+  v.push_back(held("kaval_blown", "Kaval", "üfleme kaval, more breath (uf_): Flute", F::FluidR3, 0, 73,
+                   {{3200, 5, 0.9}}));
+  v.push_back(held("ney", "Ney", "ney (ney_): Shakuhachi", F::FluidR3, 0, 77));
+  v.push_back(held("ney_pan", "Ney", "ney, breathier (d_): Pan Flute", F::FluidR3, 0, 75));
+  v.push_back(held("mey", "Mey", "mey, a soft double reed (mey_): Oboe", F::FluidR3, 0, 68, {{700, 3, 0.8}}));
+  v.push_back(held("mey_nasal", "Mey", "mey, nasal (e_): Oboe", F::MuseScore, 0, 68, {{1500, 6, 0.8}}));
+  v.push_back(held("zurna", "Zurna", "zurna (zur_): Shenai", F::FluidR3, 0, 111));
+  v.push_back(held("zurna_halay", "Zurna", "halay zurna, reedy and loud (z_): Bagpipe chanter", F::FluidR3, 0, 109));
+  v.push_back(held("zurna_bright", "Zurna", "zurna, brighter (aa_): Shenai", F::MuseScore, 0, 111, {{2600, 4, 1.0}}));
+  v.push_back(held("clarinet", "Klarnet", "clarinet (kl_): Clarinet", F::FluidR3, 0, 71));
+  v.push_back(held("accordion", "Akordeon", "accordion, dry reeds (ake_): Bandoneon", F::FluidR3, 0, 23));
+  v.push_back(held("organ", "Org", "organ (q_, and the song sarki): Reed Organ", F::FluidR3, 0, 20));
+  v.push_back(held("choir", "Koro", "choir (uh_): Choir Aahs", F::MuseScore, 0, 52));
+  // Bowed.
+  v.push_back(held("strings", "Keman", "the kemans of a section, the keman family: String Ensemble", F::FluidR3, 0, 48));
+  v.push_back(held("kemence", "Kemençe", "kemençe, nasal and ringing (kem_): Viola", F::FluidR3, 0, 41,
+                   {{2300, 7, 1.2}, {300, -5, 0.8}}));
+  v.push_back(held("keman", "Keman", "keman (ta_): Violin", F::FluidR3, 0, 40));
+  v.push_back(held("keman_solo", "Keman", "keman (ko_): Violin", F::MuseScore, 0, 40));
+  v.push_back(held("keman_low", "Keman", "keman, softer (dok_): Slow Violin", F::FluidR3, 8, 40, {{3500, -4, 0.7}}));
+  v.push_back(held("kabak_kemane", "Kabak Kemane", "kabak kemane, the gourd fiddle (kkk_): Cello", F::FluidR3, 0, 42,
+                   {{1400, 6, 1.0}}));
+  // Plucked and struck.
+  v.push_back(pluck("piano", "Piyano", "piano (pi_): Grand Piano", F::FluidR3, 0, 0));
+  v.push_back(pluck("kanun", "Kanun", "kanun (kanunk_): Koto", F::FluidR3, 0, 107));
+  v.push_back(pluck("kanun_harp", "Kanun", "kanun, rounder (kan_): Harp", F::FluidR3, 0, 46));
+  Instrument tremolo = pluck("kanun_tremolo", "Kanun", "kanun tremolo, repeated plucks (uk_): Taisho Koto",
+                             F::FluidR3, 8, 107, {}, 2.6);
+  tremolo.articulation = A::Tremolo;
+  tremolo.hold = 1.5;
+  tremolo.velocity = 92;
+  v.push_back(tremolo);
+  v.push_back(pluck("ud", "Ud", "ud (udk_): Nylon-string Guitar", F::FluidR3, 0, 24, {{180, 3, 0.8}}));
+  v.push_back(pluck("ud_bright", "Ud", "ud, brighter (xo_): Nylon-string Guitar", F::MuseScore, 0, 24));
+  v.push_back(pluck("saz", "Saz", "saz (sazk_): Sitar", F::FluidR3, 0, 104));
+  v.push_back(pluck("saz_double", "Saz", "saz, brighter (lens_): Sitar", F::MuseScore, 0, 104, {{3000, 5, 1.0}}));
+  v.push_back(pluck("saz_long", "Saz", "saz, long neck (ss_): Sitar", F::MuseScore, 0, 104, {{900, 4, 0.9}}));
+  Instrument baglama = pluck("baglama", "Abdal Sazı", "abdal sazı, the bağlama (ab_): Shamisen", F::FluidR3, 0, 106);
   baglama.remap = {{67, 65}, {69, 72}, {71, 72}};
   v.push_back(baglama);
-  v.push_back(pluck("tambura", "tambura, paired strings (lens_): 12-String Guitar, 8:25", 8, 25));
-  v.push_back(pluck("electric_saz", "electric saz (elz_): Clean Electric Guitar, 0:27", 0, 27));
-  v.push_back(pluck("cura", "cura, the smallest saz (cc_): Ukulele, 8:24", 8, 24));
-  v.push_back(pluck("mandolin", "mandolin (mac_): Mandolin, 16:25", 16, 25));
-  v.push_back(pluck("cumbus", "cümbüş (g_): Banjo, 0:105", 0, 105));
-  v.push_back(pluck("guitar", "guitar (h_): Steel-string Guitar, 0:25", 0, 25));
-  v.push_back(pluck("santur", "santur, struck strings (ss_): Dulcimer, 0:15", 0, 15));
-  v.push_back(pluck("tuned_drum", "tuned drum (dav_): Steel Drums, 0:114", 0, 114, 2.5));
-  // A bass player damps the string: held 1.6 s, then let go.
-  Instrument bass = pluck("bass", "bass: Fingered Electric Bass, 0:33", 0, 33, 2.5, 0.08);
+  v.push_back(pluck("electric_saz", "Elektro Saz", "electric saz (elz_): Clean Electric Guitar", F::FluidR3, 0, 27));
+  v.push_back(pluck("cura", "Cura", "cura, the smallest saz, metal strings (cc_): Banjo", F::FluidR3, 0, 105));
+  // A mandolin's long notes are tremolo: its pick goes to and fro on the paired strings.
+  for (Instrument m : {pluck("mandolin", "Mandolin", "mandolin, tremolo (mac_): Mandolin", F::MuseScore, 16, 25),
+                       pluck("mandolin_steel", "Mandolin", "mandolin, tremolo, brighter (g_): Mandolin", F::FluidR3, 16, 25,
+                             {{2800, 4, 1.0}})}) {
+    m.articulation = A::Tremolo;
+    m.length = 2.6;
+    m.hold = 1.2;
+    m.velocity = 96;
+    v.push_back(m);
+  }
+  v.push_back(pluck("guitar", "Gitar", "guitar (h_): Steel-string Guitar", F::FluidR3, 0, 25));
+  v.push_back(pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47, {}, 2.5));
+  // A bass player damps the string: held 1.6 s, then let go; it lies 6 dB under the notes.
+  Instrument bass = pluck("bass", "Bas", "bass: Fingered Electric Bass", F::FluidR3, 0, 33, {}, 2.5);
   bass.hold = 1.6;
+  bass.reverb = 0.08;
+  bass.level_db = -6;
   v.push_back(bass);
   // The test keys: a clean tone to tune by.
-  Instrument test = sustain("test_tone", "test keys: Sine Wave, 8:80", 8, 80, 0.05);
+  Instrument test = held("test_tone", "Test", "test keys: Sine Wave", F::FluidR3, 8, 80, {}, 0.05);
   test.length = 1.6;
   test.hold = 1.0;
   v.push_back(test);

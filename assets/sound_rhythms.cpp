@@ -1,9 +1,9 @@
 // The rhythms of the loops: drum patterns in the usul (rhythmic cycle) that each rhythm picture
 // names, one step a sixteenth note. A darbuka line is düm (D, the deep centre stroke), tek
-// (T, the rim) and ka (K, the soft other-hand rim stroke); the loop's voicing plays them on
-// congas, bongos or timbales. Level 1 lines make the plain rhythm, level 2 lines make it busier
-// (ghost strokes, def, zil, hats), level 3 lines add a fill in the last bar of four and a crash
-// or zil on the first.
+// (T, the rim) and ka (K, the soft other-hand rim stroke), on the loop's darbuka (large, small
+// or copper); B and S are the davul's tokmak and çubuk, M the def, Z the zil, Q the kaşık.
+// Level 1 lines make the plain rhythm, level 2 lines make it busier (ghost strokes, def, zil,
+// hats), level 3 lines add a fill in the last bar of four and a crash or zil on the first.
 #include "assets/sound_catalogue.h"
 
 namespace dk::snd {

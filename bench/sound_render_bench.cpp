@@ -14,7 +14,8 @@ void BM_RenderAllSounds(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
     dk::snd::RenderOptions o;
-    o.soundfont = DOKUN_SOUNDFONT_FILE;
+    o.soundfonts[int(dk::snd::Font::FluidR3)] = DOKUN_FLUIDR3_FILE;
+    o.soundfonts[int(dk::snd::Font::MuseScore)] = DOKUN_MUSESCORE_FILE;
     o.out_dir = dir.string();
     const dk::snd::RenderReport r = dk::snd::render_catalogue(o);
     if (!r.errors.empty()) {

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm musescore-general-soundfont-small
   espeak-ng libespeak-ng-dev
   libcairo2-dev fonts-dejavu-core
   libsimpleini-dev

@@ -213,6 +213,119 @@ Signal resample(const Signal& s, int from, int to) {
   return out;
 }
 
+namespace {
+
+struct Biquad {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double z1 = 0, z2 = 0;  // transposed direct form II
+  double run(double x) {
+    const double y = b0 * x + z1;
+    z1 = b1 * x - a1 * y + z2;
+    z2 = b2 * x - a2 * y;
+    return y;
+  }
+};
+
+// The K weighting's two sections at any rate, from the analogue design behind BS.1770's
+// 48 kHz coefficients: a high shelf of +4 dB above about 1.7 kHz (the head), then a high-pass
+// near 38 Hz.
+std::vector<double> k_weighting(const Signal& s, int rate) {
+  const double pi = std::numbers::pi;
+  Biquad shelf, hp;
+  {
+    const double k = std::tan(pi * 1681.974450955533 / rate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  }
+  {
+    const double k = std::tan(pi * 38.13547087602444 / rate), q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;
+    hp = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  }
+  std::vector<double> out(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = hp.run(shelf.run(s[i]));
+  return out;
+}
+
+}  // namespace
+
+double loudest_400ms(const Signal& s, int rate) {
+  const std::vector<double> k = k_weighting(s, rate);
+  const std::size_t window = std::size_t(rate * 0.4), step = std::size_t(rate * 0.1);
+  // Running sums of squares: a window's energy is a difference of two.
+  std::vector<double> sum(k.size() + 1, 0.0);
+  for (std::size_t i = 0; i < k.size(); ++i) sum[i + 1] = sum[i] + k[i] * k[i];
+  double loudest = 0;
+  for (std::size_t at = 0;; at += step) {
+    const std::size_t end = std::min(k.size(), at + window);
+    loudest = std::max(loudest, (sum[end] - sum[std::min(at, k.size())]) / double(window));
+    if (at + window >= k.size()) break;
+  }
+  return -0.691 + 10 * std::log10(std::max(loudest, 1e-20));
+}
+
+void set_loudness(Signal& s, int rate, double target_lufs, double ceiling_db) {
+  const double now = loudest_400ms(s, rate);
+  if (now < -150) return;
+  scale(s, from_db(target_lufs - now));
+  const double ceiling = from_db(ceiling_db);
+  if (peak(s) > ceiling) limit(s, ceiling, 44, 2205);
+}
+
+void peaking(Signal& s, int rate, double hz, double db, double q) {
+  const double a = std::pow(10.0, db / 40), w = 2 * std::numbers::pi * hz / rate;
+  const double alpha = std::sin(w) / (2 * q), c = std::cos(w);
+  const double a0 = 1 + alpha / a;
+  Biquad f{(1 + alpha * a) / a0, -2 * c / a0, (1 - alpha * a) / a0, -2 * c / a0, (1 - alpha / a) / a0};
+  for (float& v : s) v = float(f.run(v));
+}
+
+void lift_attack(Signal& s, int rate, double settle, double hold) {
+  const std::size_t hop = std::size_t(rate * 0.005), half = std::size_t(rate * 0.01);
+  if (s.size() < 4 * half) return;
+  // The level in 20 ms windows centred every 5 ms.
+  std::vector<double> level;
+  for (std::size_t c = 0; c < s.size(); c += hop) {
+    const std::size_t from = c > half ? c - half : 0, to = std::min(s.size(), c + half);
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
+    level.push_back(std::sqrt(sum / double(2 * half)));
+  }
+  const std::size_t held = std::min(level.size(), std::size_t(std::max(hold, 0.0) / 0.005));
+  const double loudest = *std::max_element(level.begin(), held > 0 ? level.begin() + std::ptrdiff_t(held) : level.end());
+  if (loudest <= 0) return;
+  const double near = loudest * from_db(-1.5), floor = loudest * from_db(-9);
+  std::size_t reach = 0;
+  while (reach < level.size() && level[reach] < near) ++reach;
+  const std::size_t settled = std::size_t(settle / 0.005);
+  // The gain of each window: up to the loudest level between `settle` and `reach`, and towards
+  // it before `settle` (at most +30 dB, so silence stays silent); then, while the key is held,
+  // no deeper than 9 dB under it (at most +12 dB).
+  std::vector<double> gain(std::max(reach, held) + 1, 1.0);
+  if (reach > settled) {
+    for (std::size_t i = settled; i < reach; ++i) gain[i] = std::min(from_db(30), near / std::max(level[i], 1e-9));
+    for (std::size_t i = 0; i < settled; ++i) {
+      const double x = double(i) / double(settled);
+      gain[i] = 1 + (gain[settled] - 1) * x * x * (3 - 2 * x);
+    }
+  }
+  // Just after it is reached, the level stays near the loudest: an attack that overshoots and
+  // falls back settles at most 2.5 dB under it within 100 ms.
+  const std::size_t early = std::max(reach, settled) + 20;
+  for (std::size_t i = std::max(reach, settled); i < held; ++i)
+    gain[i] = std::clamp((i < early ? loudest * from_db(-2.5) : floor) / std::max(level[i], 1e-9), 1.0, from_db(12));
+  // Smoothed a little, then applied between window centres.
+  for (int pass = 0; pass < 3; ++pass)
+    for (std::size_t i = 1; i + 1 < gain.size(); ++i) gain[i] = (gain[i - 1] + 2 * gain[i] + gain[i + 1]) / 4;
+  for (std::size_t i = 0; i < std::min(s.size(), (gain.size() - 1) * hop); ++i) {
+    const std::size_t w = i / hop;
+    const double t = double(i % hop) / double(hop);
+    s[i] = float(s[i] * (gain[w] * (1 - t) + gain[w + 1] * t));
+  }
+}
+
 void lowpass(Signal& s, int rate, double hz) {
   const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * hz / rate);
   double y = 0;

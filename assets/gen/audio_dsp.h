@@ -53,6 +53,25 @@ void add_reverb(Signal& s, int rate, double room, double damp, double wet, std::
 // Windowed-sinc resampling from `from` Hz to `to` Hz.
 Signal resample(const Signal& s, int from, int to);
 
+// Loudness as ITU-R BS.1770 weighs it (the K curve): the loudest 400 ms window, stepped by
+// 100 ms, in LUFS; a sound shorter than a window counts as followed by silence.
+double loudest_400ms(const Signal& s, int rate);
+// Scales the sound so that its loudest 400 ms are `target_lufs`, then keeps peaks at or below
+// `ceiling_db`.
+void set_loudness(Signal& s, int rate, double target_lufs, double ceiling_db);
+
+// A peaking equaliser section (RBJ's cookbook): `db` at `hz`, bandwidth by `q`; in place.
+void peaking(Signal& s, int rate, double hz, double db, double q);
+
+// Makes a sound speak at once and hold while its key is held. Its level is measured in 20 ms
+// windows against the loudest of its first `hold` seconds: where it swells for longer than
+// `settle` seconds before it first comes within 1.5 dB of that, the swell is lifted to it from
+// `settle` on (the first `settle` seconds rise to it); and until `hold`, no window stays more
+// than 9 dB under it (2.5 dB in the first 100 ms after it is reached). With no `hold`, the
+// loudest of the whole sound counts and nothing is held up. A sample that fades in over a second, or pulses, becomes a note that is
+// there at once and stays. The rest, the release, is left as it was.
+void lift_attack(Signal& s, int rate, double settle, double hold);
+
 // One-pole filters, in place.
 void lowpass(Signal& s, int rate, double hz);
 void highpass(Signal& s, int rate, double hz);

@@ -8,15 +8,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "assets/gen/audio_analysis.h"
 #include "assets/gen/audio_file.h"
 #include "assets/gen/fluid_engine.h"
+#include "assets/gen/percussion.h"
 #include "assets/gen/speech.h"
 #include "assets/gen/synth_effects.h"
 
@@ -50,31 +53,38 @@ struct Random {
   }
 };
 
-int drum_key(char role, Voicing v) {
+// The SoundFont kit's key of a role that the generator does not synthesise.
+int drum_key(char role) {
   switch (role) {
-    case 'D': return v == Voicing::Conga ? 64 : v == Voicing::Bongo ? 61 : 66;
-    case 'T': return v == Voicing::Conga ? 63 : v == Voicing::Bongo ? 60 : 65;
-    case 'K': return v == Voicing::Conga ? 62 : v == Voicing::Bongo ? 60 : 65;
-    case 'B': return 36;
-    case 'S': return 37;
     case 'N': return 38;
     case 'C': return 39;
-    case 'M': return 54;
     case 'H': return 42;
     case 'O': return 46;
     case 'Y': return 51;
     case 'E': return 53;
     case 'X': return 49;
-    case 'Z': return 81;
     case 'F': return 41;
     case 'L': return 45;
     case 'U': return 48;
-    case 'Q': return 85;
     case 'V': return 70;
     case 'A': return 67;
   }
   throw std::logic_error(std::string("no drum role ") + role);
 }
+
+// Synthesised strokes, each made once per loop or accent and then laid down wherever it plays.
+class Strokes {
+ public:
+  const Signal& get(char role, Voicing v, int velocity, std::uint32_t variant) {
+    const auto key = std::make_tuple(role, int(v), velocity, variant);
+    auto it = made_.find(key);
+    if (it == made_.end()) it = made_.emplace(key, audio::percussion_stroke(role, v, velocity, variant, kRate)).first;
+    return it->second;
+  }
+
+ private:
+  std::map<std::tuple<char, int, int, std::uint32_t>, Signal> made_;
+};
 
 std::string bar_steps(const std::string& steps) {
   std::string s;
@@ -104,35 +114,24 @@ void finish_loop(Signal& s, std::size_t length) {
 
 }  // namespace
 
-Range steady_range(const Entry& e) {
-  const auto* n = std::get_if<NoteSpec>(&e.recipe);
-  if (!n) return {};
-  const Instrument& in = *n->instrument;
-  switch (in.articulation) {
-    case Articulation::Sustain: return {at(0.25), std::min(at(in.hold - 0.1), e.samples)};
-    // After the tremolo, when its last pluck rings on its own.
-    case Articulation::Tremolo: return {at(in.hold + 0.06), std::min(at(in.hold + 0.7), e.samples)};
-    case Articulation::Pluck: break;
-  }
-  // Low notes need a longer window for their spectrum.
-  return {at(0.03), std::min(at(n->midi < 55 ? 1.2 : 0.65), e.samples)};
+Renderer::Renderer(const std::string (&soundfonts)[kFonts], bool verbose) : verbose_(verbose) {
+  for (int f = 0; f < kFonts; ++f) soundfonts_[f] = soundfonts[f];
 }
-
-Renderer::Renderer(std::string soundfont, bool verbose) : soundfont_(std::move(soundfont)), verbose_(verbose) {}
 Renderer::~Renderer() = default;
 
-audio::FluidEngine& Renderer::fluid() {
-  if (!fluid_) {
-    fluid_ = std::make_unique<audio::FluidEngine>(soundfont_);
-    if (!fluid_->ok()) throw std::runtime_error(fluid_->error());
+audio::FluidEngine& Renderer::fluid(Font font) {
+  auto& engine = fluid_[int(font)];
+  if (!engine) {
+    engine = std::make_unique<audio::FluidEngine>(soundfonts_[int(font)]);
+    if (!engine->ok()) throw std::runtime_error(engine->error());
   }
-  return *fluid_;
+  return *engine;
 }
 
 Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
   // A fresh synthesizer for every sound: one that has rendered other sounds keeps traces of
   // them, and the sounds would depend on which thread rendered what before.
-  fluid_.reset();
+  for (auto& engine : fluid_) engine.reset();
   return std::visit(Visitor{
                         [&](const NoteSpec& n) { return note(entry, n, notes); },
                         [&](const LoopSpec& l) { return loop(entry, l); },
@@ -145,7 +144,7 @@ Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
 }
 
 Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double bend_cents) {
-  audio::FluidEngine& fe = fluid();
+  audio::FluidEngine& fe = fluid(in.font);
   if (!fe.program(0, in.bank, in.program))
     throw std::runtime_error("the SoundFont has no preset for " + in.id);
   fe.bend_range(0, 12);
@@ -171,6 +170,7 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
   }
   Signal s = fe.render(std::move(ev), length);
   audio::trim_leading(s, -50, 22);
+  for (const Tone& t : in.tone) audio::peaking(s, kRate, t.hz, t.db, t.q);
   audio::add_reverb(s, kRate, 0.5, 0.35, in.reverb, 0);
   audio::fit_length(s, e.samples, at(in.articulation == Articulation::Pluck ? 0.4 : 0.2));
   return s;
@@ -182,38 +182,46 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
   for (const auto& [note, played] : in.remap)
     if (note == n.midi) key = played;
   const double target = audio::midi_hz(n.midi);
-  const Range r = steady_range(e);
-  // Render, measure the fundamental, and render again bent by the error until it is in tune:
-  // the SoundFont's samples are off by up to 25 cents in places.
+  // Render, measure the fundamental by the partials, and render again bent by the error until
+  // it is in tune: the SoundFonts' samples are off by up to 30 cents in places. The rendered
+  // note starts at its onset (trim_leading), so the tuning range is counted from its start.
+  // The best of up to five renders stays (a vibrato or a chorus moves the measure a little
+  // from one bend to the next).
   double bend = 100.0 * (n.midi - key);
   Signal s;
-  double error = 0;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    s = note_once(e, in, key, bend);
-    const audio::Pitch p = audio::estimate_pitch(s, kRate, r.begin, r.end);
-    if (p.hz <= 0) {
-      error = 1e9;
-      break;
+  audio::PartialsPitch p;
+  double error = 1e9;
+  for (int attempt = 0; attempt < 5 && std::fabs(error) >= 1; ++attempt) {
+    Signal tried = note_once(e, in, key, bend);
+    const audio::PartialsPitch q = audio::pitch_by_partials(tried, kRate, at(kTuneFrom), at(kTuneTo), target);
+    if (q.hz <= 0) break;
+    const double off = audio::cents(q.hz, target);
+    if (std::fabs(off) < std::fabs(error)) {
+      s = std::move(tried);
+      p = q;
+      error = off;
     }
-    error = audio::cents(p.hz, target);
-    if (std::fabs(audio::cents(p.period_hz, target)) > 100) break;  // an octave off: no bend helps
-    if (std::fabs(error) < 0.5) break;
-    bend -= error;
+    bend -= off;
   }
-  if (notes && (std::fabs(error) > 3 || verbose_)) {
+  if (s.empty()) s = note_once(e, in, key, bend);
+  if (notes && (std::fabs(error) > 3 || p.spread_cents > kPartialsAgreeCents || verbose_)) {
     std::ostringstream o;
     o.precision(2);
     o << std::fixed << e.name << ": " << (std::fabs(error) > 3 ? "tuned only to " : "tuned to ") << error
-      << " cents of its note, bent " << bend - 100.0 * (n.midi - key) << " cents";
+      << " cents of its note; its " << p.partials
+      << " partials spread " << p.spread_cents << " cents";
     notes->push_back(o.str());
   }
-  audio::normalise(s, 0, at(kLoudnessSeconds), kNoteLoudnessDb, kCeilingDb);
+  // A blown or bowed note is there within a few tens of milliseconds, a plucked one at once.
+  audio::lift_attack(s, kRate, in.blown_or_bowed() ? 0.04 : 0.006, in.blown_or_bowed() ? in.hold : 0);
+  audio::set_loudness(s, kRate, kNoteLufs + in.level_db, kCeilingDb);
   start_at_onset(s);
   return s;
 }
 
 Signal Renderer::loop(const Entry& e, const LoopSpec& l) {
-  audio::FluidEngine& fe = fluid();
+  // The kit parts come from the FluidR3 kits (the kit numbers are theirs).
+  audio::FluidEngine& fe = fluid(Font::FluidR3);
   fe.program(kDrums, 128, l.kit);
   const Groove& g = *l.groove;
   const std::size_t step = step_samples(l);
@@ -221,16 +229,23 @@ Signal Renderer::loop(const Entry& e, const LoopSpec& l) {
   const long spb = g.steps_per_bar;
   Random rnd(std::uint64_t(l.seed));
   std::vector<MidiEvent> ev;
+  Strokes made;
+  Signal played;  // the synthesised strokes
   auto stroke = [&](long pos, char role, int velocity) {
     if (pos < 0) pos += long(length);  // a grace note before the first step ends the loop
-    const bool soft_ka = role == 'K' && l.voicing != Voicing::Conga;
-    const int v = std::clamp(int(velocity * (soft_ka ? 0.75 : 1.0)) + rnd.between(-5, 5), 1, 127);
-    const int key = drum_key(role, l.voicing);
+    const int v = std::clamp(velocity + rnd.between(-5, 5), 1, 127);
+    if (audio::synthesised_role(role)) {
+      // Four shades of each stroke, so that a line does not repeat one sample.
+      const auto variant = std::uint32_t(rnd.between(0, 3));
+      audio::mix_into(played, made.get(role, l.voicing, v, variant), std::size_t(pos), 1.0);
+      return;
+    }
+    const int key = drum_key(role);
     ev.push_back({std::size_t(pos), MidiEvent::On, kDrums, key, v});
-    // Drums and hands are let go after a moment, the davul and the toms a little later;
-    // cymbals, bells, zil and the open hat ring on.
-    if (!std::strchr("XYEZO", role)) {
-      const double hold = role == 'B' ? 0.6 : std::strchr("FLU", role) ? 0.5 : 0.3;
+    // Drums and hands are let go after a moment, the toms a little later; cymbals, bells and
+    // the open hat ring on.
+    if (!std::strchr("XYEO", role)) {
+      const double hold = std::strchr("FLU", role) ? 0.5 : 0.3;
       ev.push_back({std::size_t(pos) + at(hold), MidiEvent::Off, kDrums, key, 0});
     }
   };
@@ -262,6 +277,9 @@ Signal Renderer::loop(const Entry& e, const LoopSpec& l) {
   // Render the loop and the tail its last strokes leave, fade the tail, fold it onto the start.
   const std::size_t tail = at(3.0);
   Signal s = fe.render(std::move(ev), length + tail);
+  played.resize(s.size(), 0.0f);
+  audio::mix_into(s, played, 0, 1.0);
+  s.resize(length + tail);
   audio::add_reverb(s, kRate, 0.35, 0.4, 0.08, 0);
   audio::fade_out(s, at(0.8));
   finish_loop(s, length);
@@ -269,15 +287,24 @@ Signal Renderer::loop(const Entry& e, const LoopSpec& l) {
 }
 
 Signal Renderer::hits(const Entry& e, const HitsSpec& h) {
-  audio::FluidEngine& fe = fluid();
+  audio::FluidEngine& fe = fluid(Font::FluidR3);
   fe.program(kDrums, 128, h.kit);
   std::vector<MidiEvent> ev;
-  for (const Hit& hit : h.hits) ev.push_back({at(hit.time), MidiEvent::On, kDrums, hit.key, hit.velocity});
+  Strokes made;
+  Signal played;
+  for (std::size_t k = 0; k < h.hits.size(); ++k) {
+    const Hit& hit = h.hits[k];
+    if (hit.role)
+      audio::mix_into(played, made.get(hit.role, hit.voicing, hit.velocity, std::uint32_t(k)), at(hit.time), 1.0);
+    else
+      ev.push_back({at(hit.time), MidiEvent::On, kDrums, hit.key, hit.velocity});
+  }
   Signal s = fe.render(std::move(ev), e.samples + at(0.5));
+  audio::mix_into(s, played, 0, 1.0);
   audio::trim_leading(s, -50, 22);
   audio::add_reverb(s, kRate, 0.4, 0.4, 0.1, 0);
   audio::fit_length(s, e.samples, std::min(at(0.6), e.samples / 3));
-  audio::normalise(s, 0, at(kLoudnessSeconds), -18, kCeilingDb);
+  audio::normalise(s, 0, at(0.5), -18, kCeilingDb);
   start_at_onset(s);
   return s;
 }
@@ -356,14 +383,17 @@ Signal Renderer::effect(const Entry& e, const EffectSpec& fx) {
   audio::trim_leading(s, -50, 22);
   if (fx.type != EffectType::Click) audio::add_reverb(s, kRate, 0.45, 0.4, 0.12, 0);
   audio::fit_length(s, e.samples, std::min(at(0.15), e.samples / 4));
-  audio::normalise(s, 0, std::min(e.samples, at(1.0)), fx.type == EffectType::Click ? -16 : -18, kCeilingDb);
+  if (fx.type == EffectType::Click)
+    audio::set_loudness(s, kRate, kNoteLufs - kClickUnderNotesDb, kCeilingDb);
+  else
+    audio::normalise(s, 0, std::min(e.samples, at(1.0)), -18, kCeilingDb);
   start_at_onset(s);
   return s;
 }
 
 Signal Renderer::melody(const Entry& e, const MelodySpec& m) {
-  audio::FluidEngine& fe = fluid();
   const Instrument& in = *m.instrument;
+  audio::FluidEngine& fe = fluid(in.font);
   fe.program(0, in.bank, in.program);
   const double beat = 60.0 / m.bpm;
   std::vector<MidiEvent> ev;
@@ -375,7 +405,7 @@ Signal Renderer::melody(const Entry& e, const MelodySpec& m) {
   audio::trim_leading(s, -50, 22);
   audio::add_reverb(s, kRate, 0.55, 0.35, 0.2, 0);
   audio::fit_length(s, e.samples, at(0.5));
-  audio::normalise(s, 0, at(2.0), kNoteLoudnessDb, kCeilingDb);
+  audio::set_loudness(s, kRate, kNoteLufs, kCeilingDb);
   start_at_onset(s);
   return s;
 }
@@ -434,12 +464,15 @@ RenderReport render_catalogue(const RenderOptions& options) {
   int threads = options.jobs > 0 ? options.jobs : int(std::thread::hardware_concurrency());
   threads = std::max(1, std::min(threads, int(todo.size())));
   report.threads = threads;
-  // One synthesizer lives through the whole render, so the SoundFont is loaded once and the
-  // renderers' fresh synthesizers share its samples.
-  audio::FluidEngine keeper(options.soundfont);
-  if (!keeper.ok()) {
-    report.errors.push_back(keeper.error());
-    return report;
+  // One synthesizer of each SoundFont lives through the whole render, so each is loaded once
+  // and the renderers' fresh synthesizers share its samples.
+  std::vector<std::unique_ptr<audio::FluidEngine>> keepers;
+  for (const std::string& font : options.soundfonts) {
+    keepers.push_back(std::make_unique<audio::FluidEngine>(font));
+    if (!keepers.back()->ok()) {
+      report.errors.push_back(keepers.back()->error());
+      return report;
+    }
   }
   SpeechRecordings speech;
   std::string speech_error;
@@ -450,7 +483,7 @@ RenderReport render_catalogue(const RenderOptions& options) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   auto work = [&] {
-    Renderer renderer(options.soundfont, options.verbose);
+    Renderer renderer(options.soundfonts, options.verbose);
     renderer.use_speech(&speech);
     for (std::size_t k; (k = next.fetch_add(1)) < todo.size();) {
       const Entry& e = cat[todo[k]];

@@ -19,22 +19,24 @@ class FluidEngine;
 namespace dk::snd {
 
 // The levels every rendered sound is brought to.
-inline constexpr double kNoteLoudnessDb = -20;   // RMS of a note's first kLoudnessSeconds
-inline constexpr double kLoopLoudnessDb = -20;   // RMS of a whole loop
-inline constexpr double kLoudnessSeconds = 0.5;
-inline constexpr double kCeilingDb = -2;         // peak before encoding
-inline constexpr double kFilePeakDb = -1.2;      // highest peak accepted after decoding
+inline constexpr double kNoteLufs = -20;        // the loudest 400 ms of a note (plus its
+                                                // instrument's level: the bass lies under)
+inline constexpr double kClickUnderNotesDb = 18;  // the button click, under a note: so far that
+                                                  // even the clicks of four buttons created
+                                                  // together stay well under one
+inline constexpr double kLoopLoudnessDb = -20;  // RMS of a whole loop
+inline constexpr double kCeilingDb = -2;        // peak before encoding
+inline constexpr double kFilePeakDb = -1.2;     // highest peak accepted after decoding
 
-// The part of a note on which its pitch is measured: past the attack, while it still sounds
-// strongly (the same range in the generator, which tunes, and in the tests, which check).
-struct Range {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-};
-Range steady_range(const Entry& note);
+// Where a note is tuned: 0.15 to 0.65 s after its onset, past the attack, while it sounds fully.
+inline constexpr double kTuneFrom = 0.15;
+inline constexpr double kTuneTo = 0.65;
+// Partials whose fundamentals spread wider than this are no single tone; such a note is tuned
+// by their median and reported.
+inline constexpr double kPartialsAgreeCents = 12;
 
 struct RenderOptions {
-  std::string soundfont;
+  std::string soundfonts[kFonts];  // by Font
   std::string out_dir;            // receives sounds/NAME.ogg and sounds.txt
   int jobs = 0;                   // rendering threads; 0 for one per core
   std::vector<std::string> only;  // when not empty, just these sounds (and no sounds.txt)
@@ -65,7 +67,7 @@ bool record_speech(SpeechRecordings& out, std::string* error);
 class Renderer {
  public:
   // With `verbose`, every note reports how it was tuned.
-  explicit Renderer(std::string soundfont, bool verbose = false);
+  explicit Renderer(const std::string (&soundfonts)[kFonts], bool verbose = false);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -77,7 +79,7 @@ class Renderer {
   void use_speech(const SpeechRecordings* recordings) { speech_ = recordings; }
 
  private:
-  audio::FluidEngine& fluid();
+  audio::FluidEngine& fluid(Font font);
   audio::Signal note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes);
   audio::Signal note_once(const Entry& e, const Instrument& in, int key, double bend_cents);
   audio::Signal loop(const Entry& e, const LoopSpec& l);
@@ -86,10 +88,10 @@ class Renderer {
   audio::Signal effect(const Entry& e, const EffectSpec& fx);
   audio::Signal melody(const Entry& e, const MelodySpec& m);
 
-  std::string soundfont_;
+  std::string soundfonts_[kFonts];
   bool verbose_ = false;
   const SpeechRecordings* speech_ = nullptr;
-  std::unique_ptr<audio::FluidEngine> fluid_;
+  std::unique_ptr<audio::FluidEngine> fluid_[kFonts];
 };
 
 }  // namespace dk::snd

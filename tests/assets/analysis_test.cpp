@@ -1,5 +1,5 @@
-// The measuring tools on signals whose answer is known: the pitch estimator must be right before
-// the tests of the rendered sounds can trust it.
+// The generator's tools on signals whose answer is known: its tuner, its loudness and its
+// attack lift.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,71 +32,49 @@ Signal tone(double f, double seconds, int partials, double inharmonicity = 0,
 }
 
 double measured_cents(const Signal& s, double f) {
-  const Pitch p = estimate_pitch(s, kRate, 2205, s.size() - 2205);
+  const PartialsPitch p = pitch_by_partials(s, kRate, 6615, 28665, f);
   EXPECT_GT(p.hz, 0);
   return cents(p.hz, f);
 }
 
-TEST(PitchEstimator, FindsSinesAcrossTheRange) {
-  for (double midi : {36.0, 40.0, 48.0, 60.0, 64.3, 69.0, 72.0, 76.0, 81.0, 88.0}) {
-    const double f = midi_hz(midi);
-    EXPECT_NEAR(measured_cents(tone(f, 0.8, 1), f), 0, 0.5) << "MIDI " << midi;
-  }
-}
-
-TEST(PitchEstimator, FindsRichHarmonicTones) {
+TEST(PartialsTuner, FindsRichHarmonicTonesAcrossTheRange) {
   for (double midi : {36.0, 45.0, 60.0, 62.5, 71.0, 81.0}) {
     const double f = midi_hz(midi);
     EXPECT_NEAR(measured_cents(tone(f, 0.8, 20), f), 0, 0.5) << "MIDI " << midi;
   }
 }
 
-TEST(PitchEstimator, MeasuresTheFundamentalOfStretchedPartials) {
-  // Like a piano: upper partials sharp; the period of the whole sound is pulled up, the
-  // fundamental is not.
-  const double f = midi_hz(72);
-  const Signal s = tone(f, 0.8, 12, 8e-4);
-  const Pitch p = estimate_pitch(s, kRate, 2205, s.size() - 2205);
-  EXPECT_NEAR(cents(p.hz, f), 0, 1.0);
-  EXPECT_GT(cents(p.period_hz, f), 5);  // the period alone is pulled sharp
-  EXPECT_LT(std::fabs(cents(p.period_hz, f)), 100);  // but is in the right octave
-}
-
-TEST(PitchEstimator, KeepsTheOctaveOfAWeakFundamental) {
-  // Fundamental 20 dB below its second partial: still that note, not its octave.
+TEST(PartialsTuner, FindsANoteThatIsOffAndASine) {
+  // 30 cents flat of the note it is expected as: found where it is.
   const double f = midi_hz(64);
-  const Signal s = tone(f, 0.8, 10, 0, [](int k) { return k == 1 ? 0.1 : 1.0 / k; });
-  const Pitch p = estimate_pitch(s, kRate, 2205, s.size() - 2205);
-  EXPECT_NEAR(cents(p.hz, f), 0, 0.5);
-  EXPECT_LT(std::fabs(cents(p.period_hz, f)), 100);
+  EXPECT_NEAR(measured_cents(tone(f * std::pow(2.0, -30 / 1200.0), 0.8, 12), f), -30, 0.5);
+  const PartialsPitch sine = pitch_by_partials(tone(f, 0.8, 1), kRate, 6615, 28665, f);
+  EXPECT_EQ(sine.partials, 1);
+  EXPECT_NEAR(cents(sine.hz, f), 0, 0.5);
 }
 
-TEST(PitchEstimator, AveragesOverVibrato) {
+TEST(PartialsTuner, TakesTheMedianOfStretchedPartials) {
+  // Like a piano: upper partials sharp; the median is the third partial's, a few cents sharp.
+  const double f = midi_hz(72);
+  const PartialsPitch p = pitch_by_partials(tone(f, 0.8, 12, 4e-4), kRate, 6615, 28665, f);
+  EXPECT_EQ(p.partials, 5);
+  EXPECT_NEAR(cents(p.hz, f), 1200 * std::log2(std::sqrt(1 + 4e-4 * 9)), 0.5);
+  EXPECT_GT(p.spread_cents, 5);
+}
+
+TEST(PartialsTuner, ReportsAChorusAsPartialsThatDisagree) {
+  // Two layers 20 cents apart whose partials do not lie together: each partial is found on one
+  // layer or the other, and their fundamentals spread.
   const double f = midi_hz(67);
-  Signal s(std::size_t(1.2 * kRate));
-  double phase = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const double t = double(i) / kRate;
-    phase += kTwoPi * f * std::pow(2.0, 30.0 / 1200 * std::sin(kTwoPi * 5.5 * t)) / kRate;
-    s[i] = float(0.3 * (std::sin(phase) + 0.5 * std::sin(2 * phase)));
-  }
-  EXPECT_NEAR(measured_cents(s, f), 0, 3);
+  Signal a = tone(f * std::pow(2.0, -10 / 1200.0), 0.8, 6, 0, [](int k) { return k % 2 ? 1.0 : 0.2; });
+  const Signal b = tone(f * std::pow(2.0, 10 / 1200.0), 0.8, 6, 0, [](int k) { return k % 2 ? 0.2 : 1.0; });
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
+  const PartialsPitch p = pitch_by_partials(a, kRate, 6615, 28665, f);
+  EXPECT_GT(p.spread_cents, 15);
+  EXPECT_NEAR(cents(p.hz, f), 0, 11);
 }
 
-TEST(PitchEstimator, IgnoresTheRestartsOfATremolo) {
-  // A pluck restarted thirteen times a second: the restarts form a 13 Hz line comb that must
-  // not be taken for the note.
-  const double f = midi_hz(60);
-  Signal s(std::size_t(1.2 * kRate));
-  const std::size_t period = kRate / 13;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const double t = double(i % period) / kRate;
-    s[i] = float(0.4 * std::exp(-t / 0.05) * (std::sin(kTwoPi * f * t) + 0.4 * std::sin(kTwoPi * 2 * f * t)));
-  }
-  EXPECT_NEAR(measured_cents(s, f), 0, 3);
-}
-
-TEST(PitchEstimator, ToleratesNoise) {
+TEST(PartialsTuner, ToleratesNoise) {
   const double f = midi_hz(57);
   Signal s = tone(f, 0.8, 8);
   std::uint32_t x = 12345;
@@ -107,9 +85,32 @@ TEST(PitchEstimator, ToleratesNoise) {
   EXPECT_NEAR(measured_cents(s, f), 0, 1);
 }
 
-TEST(PitchEstimator, ReportsSilenceAsUnvoiced) {
+TEST(PartialsTuner, FindsNothingInSilence) {
   const Signal s(kRate, 0.0f);
-  EXPECT_EQ(estimate_pitch(s, kRate, 0, s.size()).hz, 0);
+  EXPECT_EQ(pitch_by_partials(s, kRate, 0, s.size(), 440).hz, 0);
+}
+
+TEST(Dsp, LoudnessIsBS1770sForASine) {
+  // A 997 Hz sine at full scale is -3.01 LUFS; a quarter of a second of it in a second of
+  // silence counts as that much of a 400 ms window.
+  Signal s(kRate);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(std::sin(kTwoPi * 997 * double(i) / kRate));
+  EXPECT_NEAR(loudest_400ms(s, kRate), -3.01, 0.1);
+  for (std::size_t i = kRate / 4; i < s.size(); ++i) s[i] = 0;
+  EXPECT_NEAR(loudest_400ms(s, kRate), -3.01 + 10 * std::log10(0.25 / 0.4), 0.2);
+  set_loudness(s, kRate, -20, -2);
+  EXPECT_NEAR(loudest_400ms(s, kRate), -20, 0.05);
+}
+
+TEST(Dsp, LiftAttackBringsASwellUpAtOnceAndLeavesTheRest) {
+  // A tone that swells over a second, then holds.
+  Signal s = tone(440, 2.0, 4);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] *= float(std::min(1.0, double(i) / kRate));
+  const double held = rms(s, std::size_t(1.5 * kRate), 4410);
+  lift_attack(s, kRate, 0.04, 0);
+  EXPECT_GT(to_db(rms(s, std::size_t(0.06 * kRate), 882)), to_db(held) - 2);
+  EXPECT_NEAR(to_db(rms(s, std::size_t(1.5 * kRate), 4410)), to_db(held), 0.01);
+  EXPECT_LT(to_db(rms(s, 0, 88)), to_db(held) - 10);  // the very start still rises
 }
 
 TEST(Dsp, WrapTailFoldsTheTailOntoTheStart) {
@@ -155,7 +156,7 @@ TEST(Dsp, ResamplesASineToTheSamePitch) {
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(0.5 * std::sin(kTwoPi * 1000 * double(i) / 22050));
   const Signal up = resample(s, 22050, kRate);
   EXPECT_NEAR(double(up.size()), 44100, 1);
-  const Pitch p = estimate_pitch(up, kRate, 4410, 39690);
+  const PartialsPitch p = pitch_by_partials(up, kRate, 4410, 39690, 1000);
   EXPECT_NEAR(cents(p.hz, 1000), 0, 0.5);
   EXPECT_NEAR(peak(Signal(up.begin() + 4410, up.end() - 4410)), 0.5, 0.02);
 }

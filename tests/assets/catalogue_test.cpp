@@ -44,7 +44,8 @@ TEST(SoundCatalogue, NumberedAccentsSitAtTheirNumbersAndDiffer) {
     std::string key;
     if (const auto* h = std::get_if<snd::HitsSpec>(&e.recipe)) {
       key = "kit" + std::to_string(h->kit);
-      for (const auto& hit : h->hits) key += ":" + std::to_string(hit.key) + "@" + std::to_string(hit.time);
+      for (const auto& hit : h->hits)
+        key += ":" + std::to_string(hit.key) + std::string(1, hit.role ? hit.role : '-') + "@" + std::to_string(hit.time);
     } else {
       key = std::get<snd::SpeechSpec>(e.recipe).text;
     }
@@ -122,13 +123,19 @@ TEST(SoundCatalogue, EveryNoteFamilyHasAnInstrumentOfItsOwn) {
     const auto [it, fresh] = by_family.emplace(e.family, in);
     EXPECT_EQ(it->second, in) << e.name << " plays another instrument than its family";
   }
-  std::set<std::pair<int, int>> presets;
-  for (const auto& [family, in] : by_family)
-    EXPECT_TRUE(presets.insert({in->bank, in->program}).second) << family << " shares its preset";
-  // Blown and bowed notes are held about 1.5 s, plucked and struck ones ring out.
+  // No two families play one preset the same way: a shared preset is voiced apart.
+  std::set<std::tuple<int, int, int, std::string>> presets;
+  for (const auto& [family, in] : by_family) {
+    std::string voicing;
+    for (const auto& t : in->tone) voicing += std::to_string(t.hz) + "/" + std::to_string(t.db) + " ";
+    voicing += std::to_string(int(in->articulation));
+    EXPECT_TRUE(presets.insert({int(in->font), in->bank, in->program, voicing}).second) << family << " shares its preset";
+  }
+  // Blown and bowed notes are held 3 s, plucked and struck ones ring out.
   for (const auto& [family, in] : by_family)
     if (in->articulation == snd::Articulation::Sustain && family != "test_tone") {
-      EXPECT_NEAR(in->hold, 1.5, 0.2) << family;
+      EXPECT_GE(in->hold, 3.0) << family;
+      EXPECT_GT(in->length, in->hold) << family << " is cut before its release";
     }
 }
 

@@ -1,5 +1,7 @@
 // The rendered sound files, read from DOKUN_ASSET_DIR (the sanitizer build reads the files the
-// main build rendered): in tune, loud alike, starting at once, below clipping, looping cleanly.
+// main build rendered), measured as a listener hears them (tests/assets/listening.h, which shares
+// nothing with the generator): in tune, loud alike, speaking at once, apart from each other,
+// below clipping, looping cleanly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,12 @@
 #include <map>
 #include <set>
 
-#include "assets/gen/audio_analysis.h"
+#include "assets/gen/audio_dsp.h"
 #include "assets/gen/audio_file.h"
-#include "assets/gen/sound_render.h"
 #include "assets/sound_catalogue.h"
 #include "assets/sounds.h"
+#include "tests/assets/heard_instruments.h"
+#include "tests/assets/listening.h"
 
 #ifndef DOKUN_ASSET_DIR
 #error "the build gives DOKUN_ASSET_DIR"
@@ -31,22 +34,59 @@ Signal load(const snd::Entry& e) {
   return d.samples;
 }
 
-std::vector<std::string> note_families() {
-  std::vector<std::string> v;
-  for (const auto& e : snd::catalogue())
-    if (e.pitched() && std::find(v.begin(), v.end(), e.family) == v.end()) v.push_back(e.family);
+// The note families and what each is heard as (the test's own table).
+struct Family {
+  std::string id;
+  const HeardInstrument* heard;
+  std::vector<const snd::Entry*> notes;
+};
+
+const std::vector<Family>& families() {
+  static const std::vector<Family> v = [] {
+    std::vector<Family> out;
+    for (const auto& f : heard_families()) {
+      const snd::Entry& low_do = snd::catalogue()[std::size_t(sound_number(f.low_do))];
+      Family fam{low_do.family, &heard(f.instrument), {}};
+      for (const auto& e : snd::catalogue())
+        if (e.pitched() && e.family == low_do.family) fam.notes.push_back(&e);
+      out.push_back(std::move(fam));
+    }
+    return out;
+  }();
   return v;
 }
 
-std::vector<const snd::Entry*> members(const std::string& family) {
-  std::vector<const snd::Entry*> v;
-  for (const auto& e : snd::catalogue())
-    if (e.pitched() && e.family == family) v.push_back(&e);
+bool is_bass(const Family& f) { return f.heard->name == "Bas"; }
+bool is_test_tone(const Family& f) { return f.heard->name == "Test"; }
+bool held_long(const Family& f) {
+  return !is_test_tone(f) && (f.heard->played == Played::Blown || f.heard->played == Played::Bowed);
+}
+
+int midi_of(const snd::Entry& e) { return std::get<snd::NoteSpec>(e.recipe).midi; }
+double midi_hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+// Loudness of every note, measured once.
+const std::map<std::string, double>& note_loudness() {
+  static const std::map<std::string, double> v = [] {
+    std::map<std::string, double> out;
+    for (const auto& f : families())
+      for (const snd::Entry* e : f.notes) out[e->name] = listen::loudest_400ms(load(*e), snd::kRate);
+    return out;
+  }();
   return v;
 }
 
-double loudness_db(const Signal& s) {
-  return audio::to_db(audio::rms(s, 0, std::size_t(snd::kLoudnessSeconds * snd::kRate)));
+double family_loudness(const Family& f) {
+  double sum = 0;
+  for (const snd::Entry* e : f.notes) sum += note_loudness().at(e->name);
+  return sum / double(f.notes.size());
+}
+
+const Family& family_of(const std::string& sound) {
+  const std::string& id = snd::catalogue()[std::size_t(sound_number(sound))].family;
+  for (const auto& f : families())
+    if (f.id == id) return f;
+  throw std::out_of_range(sound);
 }
 
 TEST(RenderedSounds, ListIsTheCatalogueInOrder) {
@@ -84,18 +124,31 @@ TEST(RenderedSounds, EverySoundButTheLoopsStartsWithin5ms) {
   }
 }
 
-TEST(RenderedSounds, NoteFamiliesAreWithin3dBOfEachOther) {
-  std::map<std::string, double> family_db;
-  for (const auto& family : note_families()) {
-    double sum = 0;
-    const auto notes = members(family);
-    for (const snd::Entry* e : notes) sum += loudness_db(load(*e));
-    family_db[family] = sum / double(notes.size());
+TEST(RenderedSounds, NoteFamiliesAreWithin3dBOfEachOtherByTheirLoudest400ms) {
+  std::string loudest, quietest;
+  double hi = -1e9, lo = 1e9;
+  for (const auto& f : families()) {
+    if (is_bass(f)) continue;
+    const double db = family_loudness(f);
+    if (db > hi) hi = db, loudest = f.id;
+    if (db < lo) lo = db, quietest = f.id;
   }
-  const auto [lo, hi] = std::minmax_element(family_db.begin(), family_db.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-  EXPECT_LE(hi->second - lo->second, 3.0) << "loudest " << hi->first << " " << hi->second << " dB, quietest "
-                                          << lo->first << " " << lo->second << " dB";
+  EXPECT_LE(hi - lo, 3.0) << "loudest " << loudest << " " << hi << " LUFS, quietest " << quietest << " " << lo;
+}
+
+TEST(RenderedSounds, TheBassLies6dBUnderTheNotesItPlaysUnder) {
+  // The melodic families of the eleven numbers the bass table answers.
+  const char* over[] = {"e_do", "sazk_do", "pi_do", "ta_do", "aa_do", "ab_do", "lens_do", "d_do", "ss_do", "elz_do", "xo_do"};
+  for (const char* bass : {"basdo1", "basmi2", "basfa3", "basla4", "basince_do5"})
+    for (const char* melody : over) {
+      const double under = family_loudness(family_of(melody)) - note_loudness().at(bass);
+      EXPECT_NEAR(under, 6.0, 2.0) << bass << " under " << melody;
+    }
+}
+
+TEST(RenderedSounds, TheClickIsAtLeast12dBUnderAnyNote) {
+  const double click = listen::loudest_400ms(load(snd::catalogue()[std::size_t(sound_number("dugme_ses"))]), snd::kRate);
+  for (const auto& [name, db] : note_loudness()) EXPECT_LE(click, db - 12) << "the click against " << name;
 }
 
 TEST(RenderedSounds, LoopsAreWholeBarsAndLoopWithoutAJump) {
@@ -112,40 +165,106 @@ TEST(RenderedSounds, LoopsAreWholeBarsAndLoopWithoutAJump) {
   }
 }
 
-class RenderedFamily : public ::testing::TestWithParam<std::string> {};
+class RenderedFamily : public ::testing::TestWithParam<std::string> {
+ protected:
+  const Family& family() const {
+    for (const auto& f : families())
+      if (f.id == GetParam()) return f;
+    throw std::out_of_range(GetParam());
+  }
+};
 
-TEST_P(RenderedFamily, NotesAreInTune) {
-  for (const snd::Entry* e : members(GetParam())) {
+TEST_P(RenderedFamily, NotesAreInTuneByTheirPartialsAndTheirPeriod) {
+  const Family& f = family();
+  for (const snd::Entry* e : f.notes) {
     const Signal s = load(*e);
-    const snd::Range r = snd::steady_range(*e);
-    const audio::Pitch p = audio::estimate_pitch(s, snd::kRate, r.begin, r.end);
-    const double target = audio::midi_hz(std::get<snd::NoteSpec>(e->recipe).midi);
-    ASSERT_GT(p.hz, 0) << e->name << " has no pitch";
-    EXPECT_LT(std::fabs(audio::cents(p.period_hz, target)), 100) << e->name << " is in another octave";
-    EXPECT_LE(std::fabs(audio::cents(p.hz, target)), 10) << e->name << ": " << p.hz << " Hz for " << target;
+    const std::size_t start = listen::onset(s);
+    const std::size_t from = start + std::size_t(0.15 * snd::kRate), to = start + std::size_t(0.65 * snd::kRate);
+    const double target = midi_hz(midi_of(*e));
+    const listen::Partials partials = listen::partials_pitch(s, snd::kRate, from, to, target);
+    ASSERT_GT(partials.median_hz, 0) << e->name << " has no partials";
+    const listen::Periodicity period = listen::autocorrelation_pitch(s, snd::kRate, from, to);
+    ASSERT_GT(period.hz, 0) << e->name << " has no period";
+    if (partials.spread_cents > 12) {
+      // Partials that disagree are no single tone; only instruments known for it may do so.
+      EXPECT_FALSE(f.heard->partials_spread.empty())
+          << e->name << ": its partials spread " << partials.spread_cents << " cents";
+      continue;
+    }
+    EXPECT_LT(std::fabs(listen::cents(period.hz, target)), 100) << e->name << " sounds in another octave: " << period.hz << " Hz";
+    EXPECT_LE(std::fabs(listen::cents(partials.median_hz, target)), 10) << e->name << " by its partials";
+    EXPECT_LE(std::fabs(listen::cents(period.hz, target)), 10) << e->name << " by its period: " << period.hz << " Hz for " << target;
   }
 }
 
-TEST_P(RenderedFamily, NotesRingWithTheirInstrumentsDecay) {
-  for (const snd::Entry* e : members(GetParam())) {
-    const Signal s = load(*e);
-    const auto& in = *std::get<snd::NoteSpec>(e->recipe).instrument;
-    const double start = loudness_db(s);
-    auto level = [&](double from, double to) {
-      return audio::to_db(audio::rms(s, std::size_t(from * snd::kRate), std::size_t((to - from) * snd::kRate)));
-    };
-    const double end = level(e->seconds() - 0.3, e->seconds());
-    EXPECT_LT(end, start - 12) << e->name << " does not die away or release";
-    if (in.articulation == snd::Articulation::Sustain) {
-      // Held: still sounding strongly just before the key is let go.
-      EXPECT_GT(level(in.hold - 0.3, in.hold), start - 8) << e->name << " is not held";
+TEST_P(RenderedFamily, NotesSpeakAtOnce) {
+  const Family& f = family();
+  const bool slow = f.heard->played == Played::Blown || f.heard->played == Played::Bowed;
+  const double within = slow ? 0.08 : 0.02;
+  for (const snd::Entry* e : f.notes) {
+    const listen::Envelope env = listen::envelope(load(*e), snd::kRate);
+    EXPECT_GE(env.at(within), env.peak_db - 3) << e->name << " at " << within * 1000 << " ms; 90 % after "
+                                               << listen::attack_seconds(env) * 1000 << " ms";
+  }
+}
+
+TEST_P(RenderedFamily, BlownAndBowedNotesSound3sThenEnd) {
+  const Family& f = family();
+  for (const snd::Entry* e : f.notes) {
+    const listen::Envelope env = listen::envelope(load(*e), snd::kRate);
+    const double end = env.db.empty() ? -200 : env.db.back();
+    EXPECT_LT(end, env.peak_db - 20) << e->name << " does not die away or end";
+    if (!held_long(f)) continue;
+    // Over 100 ms at a time (a chorus or a bow beats faster than that), it stays within
+    // 15 dB of its peak until 3 s after its onset.
+    for (double t = 0.1; t <= 2.95; t += 0.1) {
+      double power = 0;
+      for (double u = t - 0.05; u < t + 0.05; u += 0.005) power += std::pow(10.0, env.at(u) / 10) / 20;
+      EXPECT_GT(10 * std::log10(power), env.peak_db - 15) << e->name << " falls away at " << t << " s";
     }
   }
 }
 
 std::string param_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Families, RenderedFamily, ::testing::ValuesIn(note_families()), param_name);
+std::vector<std::string> family_ids() {
+  std::vector<std::string> v;
+  for (const auto& f : families()) v.push_back(f.id);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RenderedFamily, ::testing::ValuesIn(family_ids()), param_name);
+
+// Families of different instruments, on the same note: neither one waveform nor one spectrum.
+TEST(RenderedSounds, FamiliesOfDifferentInstrumentsSoundApart) {
+  constexpr std::size_t kCount = snd::kRate / 2;
+  for (int midi : {60, 69}) {
+    struct Heard {
+      const Family* family;
+      listen::Waveform wave;
+      listen::Spectrum spectrum;
+    };
+    std::vector<Heard> notes;
+    for (const auto& f : families()) {
+      if (is_bass(f) || is_test_tone(f)) continue;
+      for (const snd::Entry* e : f.notes)
+        if (midi_of(*e) == midi) {
+          const Signal s = load(*e);
+          notes.push_back({&f, listen::waveform(s, kCount), listen::mean_spectrum(s, snd::kRate, 0, snd::kRate)});
+          break;
+        }
+    }
+    for (std::size_t a = 0; a < notes.size(); ++a)
+      for (std::size_t b = a + 1; b < notes.size(); ++b) {
+        if (notes[a].family->heard == notes[b].family->heard) continue;
+        const double corr = listen::waveform_correlation(notes[a].wave, notes[b].wave, std::size_t(0.005 * snd::kRate));
+        const double cosine = listen::spectral_cosine(notes[a].spectrum, notes[b].spectrum);
+        const std::string pair = notes[a].family->id + " and " + notes[b].family->id + " on MIDI " + std::to_string(midi);
+        EXPECT_LT(corr, 0.9) << pair;
+        EXPECT_LT(cosine, 0.95) << pair;
+      }
+  }
+}
 
 }  // namespace
 }  // namespace dk::test

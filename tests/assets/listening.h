@@ -1,0 +1,73 @@
+// What a listener hears in a rendered sound, measured independently of the generator: none of
+// this shares code with the generator's tuner, level setting or analysis. Signals are mono at
+// the catalogue's rate, full scale 1.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace dk::listen {
+
+using Samples = std::vector<float>;
+
+// The first sample within 40 dB of the sound's peak.
+std::size_t onset(const Samples& s);
+
+// Loudness as ITU-R BS.1770 hears it: K-weighted, over 400 ms windows every 100 ms; the loudest
+// window, in LUFS. A sound shorter than a window is measured as if followed by silence.
+double loudest_400ms(const Samples& s, int rate);
+
+// The amplitude envelope: RMS over 20 ms windows centred every 5 ms from the onset, in dB.
+struct Envelope {
+  std::vector<double> db;  // db[i] is centred at onset + i * 5 ms
+  double peak_db = -200;
+  std::size_t peak_index = 0;
+  double at(double seconds_after_onset) const;  // the window nearest that time
+};
+Envelope envelope(const Samples& s, int rate);
+// Time from the onset until the envelope first reaches 90 % of its peak (-0.92 dB).
+double attack_seconds(const Envelope& e);
+
+// Pitch by the normalised square difference of the range [begin, end) (McLeod and Wyvill's
+// autocorrelation), its lag refined over several periods. The octave is checked by the lags of
+// half and double the period.
+struct Periodicity {
+  double hz = 0;      // 0 when no clear period
+  double clarity = 0;  // the normalised autocorrelation at the period, 0..1
+};
+Periodicity autocorrelation_pitch(const Samples& s, int rate, std::size_t begin, std::size_t end);
+
+// Pitch by the partials: partials 1 to `count` found near their multiples of `expected_hz` in
+// the spectrum of [begin, end), each divided by its number.
+struct Partials {
+  std::vector<double> fundamental_hz;  // one per partial found; empty partials are left out
+  double median_hz = 0;
+  double spread_cents = 0;  // between the highest and lowest of them
+};
+Partials partials_pitch(const Samples& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
+                        int count = 5);
+
+// The mean magnitude spectrum of [begin, end) (Hann windows of 4096, half overlapping) up to
+// `max_hz`.
+struct Spectrum {
+  std::vector<double> magnitude;
+  double bin_hz = 0;
+};
+Spectrum mean_spectrum(const Samples& s, int rate, std::size_t begin, std::size_t end, double max_hz = 10000);
+double centroid_hz(const Spectrum& s);
+// Cosine similarity of two spectra of the same resolution, on their levels in dB above a floor
+// 60 dB under each one's strongest bin: 1 for one timbre, lower the more they differ.
+double spectral_cosine(const Spectrum& a, const Spectrum& b);
+// The first `count` samples of a sound, ready to be correlated with others.
+struct Waveform {
+  std::vector<double> re, im;  // its spectrum, zero-padded
+  double energy = 0;
+};
+Waveform waveform(const Samples& s, std::size_t count);
+// The largest normalised cross-correlation of two waveforms of the same `count` over shifts of
+// up to `max_shift` samples either way: 1 for the same sound, near 0 for unrelated ones.
+double waveform_correlation(const Waveform& a, const Waveform& b, std::size_t max_shift);
+
+double cents(double hz, double reference_hz);
+
+}  // namespace dk::listen
