@@ -13,6 +13,7 @@ packages=(
   libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
+  desktop-file-utils
 )
 
 missing=()
