@@ -4,13 +4,18 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "platform/trace.h"
@@ -19,7 +24,81 @@ namespace dk {
 
 namespace fs = std::filesystem;
 
-SettingsStore::SettingsStore(fs::path dir) : dir_(std::move(dir)) {}
+namespace {
+
+constexpr const char* kTempMark = ".tmp";  // a save's temporary file: FILE.tmpPID
+
+// A temporary file this old is stale whatever its number says: a save takes a moment, and the
+// number may since have gone to another process (or belong to another machine's run).
+constexpr auto kStaleAfter = std::chrono::minutes(10);
+
+// The process number of a save's temporary file ("Settings.ini.tmp1234"), or 0 for another name.
+pid_t temp_owner(const std::string& name) {
+  const auto mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark < 4 || name.compare(mark - 4, 4, ".ini") != 0) return 0;
+  const char* digits = name.data() + mark + 4;
+  const char* end = name.data() + name.size();
+  long pid = 0;
+  auto [p, ec] = std::from_chars(digits, end, pid);
+  if (ec != std::errc() || p != end || digits == end || pid <= 0) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+// Whether the temporary file can be removed without racing a save still under way: its process is
+// gone (or is this one, which is not saving), or the file is old.
+bool stale(const fs::directory_entry& e, pid_t owner) {
+  if (owner == ::getpid()) return true;
+  if (::kill(owner, 0) != 0 && errno == ESRCH) return true;
+  std::error_code ec;
+  const auto written = e.last_write_time(ec);
+  return !ec && fs::file_time_type::clock::now() - written > kStaleAfter;
+}
+
+// The text of a settings file; nothing when it is absent or a bad file (not a plain file, or
+// larger than the bound). A folder or a device is never read, and a long file only up to the bound.
+std::optional<std::string> read_small_file(const fs::path& file) {
+  const int fd = ::open(file.string().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(SettingsStore::kMaxFileBytes)) {
+    text.emplace();
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        text.reset();
+        break;
+      }
+      if (n == 0) break;
+      text->append(buf, static_cast<std::size_t>(n));
+      if (text->size() > SettingsStore::kMaxFileBytes) {  // grew while being read
+        text.reset();
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+bool load_ini(const fs::path& file, CSimpleIniA& ini) {
+  const auto text = read_small_file(file);
+  return text && ini.LoadData(text->data(), text->size()) >= 0;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path dir) : dir_(std::move(dir)) {
+  if (dir_.empty()) return;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir_, ec)) {
+    const pid_t owner = temp_owner(e.path().filename().string());
+    std::error_code file_ec;
+    if (owner > 0 && e.is_regular_file(file_ec) && stale(e, owner)) fs::remove(e.path(), file_ec);
+  }
+}
 
 fs::path SettingsStore::default_dir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "dokun";
@@ -56,13 +135,19 @@ std::string format_number(double v) {
 
 }  // namespace
 
-double SettingsStore::read_number(const std::string& file, const std::string& section, const std::string& key,
-                                  double fallback) const {
+double SettingsStore::number_in(const std::string& text, const std::string& section, const std::string& key,
+                                double fallback) {
   CSimpleIniA ini;
   ini.SetUnicode(true);
-  if (ini.LoadFile((dir_ / file).string().c_str()) < 0) return fallback;
+  if (ini.LoadData(text.data(), text.size()) < 0) return fallback;
   double v = 0;
   return parse_number(ini.GetValue(section.c_str(), key.c_str(), nullptr), v) ? v : fallback;
+}
+
+double SettingsStore::read_number(const std::string& file, const std::string& section, const std::string& key,
+                                  double fallback) const {
+  const auto text = read_small_file(dir_ / file);
+  return text ? number_in(*text, section, key, fallback) : fallback;
 }
 
 bool SettingsStore::write_number(const std::string& file, const std::string& section, const std::string& key,
@@ -72,15 +157,14 @@ bool SettingsStore::write_number(const std::string& file, const std::string& sec
   std::error_code ec;
   fs::create_directories(dir_, ec);
 
-  // Keep whatever else the file holds; an unreadable old file is replaced.
+  // The file holds its one key and nothing else, whatever the old file held.
   CSimpleIniA ini;
   ini.SetUnicode(true);
-  ini.LoadFile(target.string().c_str());
   ini.SetValue(section.c_str(), key.c_str(), format_number(value).c_str());
   std::string text;
   ok = ini.Save(text) >= 0;
 
-  const fs::path temp = dir_ / (file + ".tmp" + std::to_string(::getpid()));
+  const fs::path temp = dir_ / (file + kTempMark + std::to_string(::getpid()));
   if (ok) {
     FILE* f = std::fopen(temp.string().c_str(), "wb");
     ok = f != nullptr;
@@ -117,7 +201,7 @@ std::string SettingsStore::config(const std::string& section_key, const std::str
     config_loaded_ = true;
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (ini.LoadFile((dir_ / "dokun.ini").string().c_str()) >= 0) {
+    if (load_ini(dir_ / "dokun.ini", ini)) {
       CSimpleIniA::TNamesDepend sections;
       ini.GetAllSections(sections);
       for (const auto& s : sections) {

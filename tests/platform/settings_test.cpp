@@ -1,13 +1,18 @@
 // The settings files: numbers under a section and key, each access complete in itself, atomic saves.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/settings.h"
@@ -97,11 +102,12 @@ TEST_F(SettingsTest, WritesCreateReplaceAndKeepTheRest) {
   EXPECT_EQ(store.read_number("Settingsx.ini", "Score", "Score2", 0), 1);
   EXPECT_EQ(read(), 2);
 
-  // What else the file holds stays.
-  spit(dir / "Settings.ini", "[Keep]\nk=hello\n[Score]\nScore2=1\n");
-  EXPECT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 4));
-  EXPECT_EQ(store.read_number("Settings.ini", "Score", "Score2", 0), 4);
-  EXPECT_NE(slurp(dir / "Settings.ini").find("hello"), std::string::npos);
+  // The file holds its one key: a save writes that key alone, whatever the old file held.
+  const std::string one_key = slurp(dir / "Settings.ini");
+  spit(dir / "Settings.ini", "[Keep]\nk=hello\n[Score]\nScore2=1\n" + std::string(100000, '#') + "\n");
+  EXPECT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 2));
+  EXPECT_EQ(slurp(dir / "Settings.ini"), one_key);
+  EXPECT_EQ(slurp(dir / "Settings.ini").find("hello"), std::string::npos);
 
   // Nothing but the files is left in the folder.
   int entries = 0;
@@ -110,6 +116,59 @@ TEST_F(SettingsTest, WritesCreateReplaceAndKeepTheRest) {
     ++entries;
   }
   EXPECT_EQ(entries, 2);
+}
+
+TEST_F(SettingsTest, ABadFileReadsAsTheDefaultAndIsNotRead) {
+  const std::string good = "[Score]\nScore2=5\n";
+  // Up to the bound a file is read; one byte more and it is a bad file, wherever the key stands.
+  const std::string filler = "\n# " + std::string(SettingsStore::kMaxFileBytes, 'x');
+  spit(dir / "Settings.ini", good + filler.substr(0, SettingsStore::kMaxFileBytes - good.size()));
+  EXPECT_EQ(read(), 5);
+  spit(dir / "Settings.ini", good + filler.substr(0, SettingsStore::kMaxFileBytes - good.size() + 1));
+  EXPECT_EQ(read(), -7);
+
+  // A folder where the file should be is not read (its size tells nothing).
+  fs::remove(dir / "Settings.ini");
+  fs::create_directories(dir / "Settings.ini");
+  EXPECT_EQ(read(), -7);
+  fs::remove(dir / "Settings.ini");
+
+  // Nor is a named pipe: reading it would wait for a writer for ever.
+  ASSERT_EQ(::mkfifo((dir / "Settings.ini").c_str(), 0600), 0);
+  auto pending = std::async(std::launch::async, [&] { return read(); });
+  if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the read waits on the pipe";
+    const int unblock = ::open((dir / "Settings.ini").c_str(), O_WRONLY);
+    ::close(unblock);
+  }
+  EXPECT_EQ(pending.get(), -7);
+
+  // The configuration file too.
+  fs::remove(dir / "Settings.ini");
+  fs::create_directories(dir / "dokun.ini");
+  EXPECT_EQ(store.config("links.web", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, StaleTemporaryFilesGoWhenTheFolderIsOpened) {
+  fs::create_directories(dir);
+  // A process that has ended, for a number no process holds.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const pid_t alive = ::getppid();  // the test runner, which outlives the test
+  const auto name = [](const char* file, pid_t pid) { return std::string(file) + ".tmp" + std::to_string(pid); };
+  for (const std::string& n :
+       {name("Settings.ini", gone), name("Settingsx.ini", gone), name("Settings.ini", ::getpid()),
+        name("Settings.ini", alive), name("Settingsx.ini", alive), std::string("notes.tmp1"), std::string("Settings.ini.tmpx")})
+    spit(dir / n, "[Score]\nScore2=");
+  // A save of a live run: new, so it stays; an old one is left over whatever its number says.
+  fs::last_write_time(dir / name("Settingsx.ini", alive), fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  SettingsStore opened{dir};
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{name("Settings.ini", alive), "notes.tmp1", "Settings.ini.tmpx"}));
 }
 
 TEST_F(SettingsTest, NumbersReadBackAsWritten) {
