@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/echo.h"
+
 namespace dk::app {
 
 namespace {
@@ -38,7 +40,7 @@ std::optional<std::vector<ScriptLine>> parse_script(std::istream& in, std::strin
     if (w.empty() || w[0][0] == '#') continue;
 
     auto fail = [&](const std::string& why) {
-      error = "input line " + std::to_string(number) + ": " + why + ": " + text;
+      error = "input line " + std::to_string(number) + ": " + why + ": " + echo_text(text);
       return std::nullopt;
     };
     ScriptLine l;
@@ -84,7 +86,7 @@ std::optional<std::vector<ScriptLine>> parse_script(std::istream& in, std::strin
       if (!count(0)) return fail("dump takes nothing");
       l.kind = ScriptLine::Dump;
     } else {
-      return fail("unknown event '" + what + "'");
+      return fail("unknown event " + echo_text(what));
     }
     out.push_back(std::move(l));
   }

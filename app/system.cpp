@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/echo.h"
+
 namespace dk::app {
 
 bool any_interface_up() {
@@ -34,8 +36,24 @@ bool web_address(const std::string& url) {
     rest = 7;
   else
     return false;
-  if (url.size() == rest) return false;
-  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) return false;
+  // The host: what stands between the scheme and the path, query or fragment, without a user name
+  // before '@' and a port after ':'. An address without one ("http://?id=...") is refused.
+  std::string authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+  if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+  std::string host = authority;
+  if (!host.empty() && host.front() == '[') {
+    const auto close = host.find(']');
+    host = close == std::string::npos ? "" : host.substr(1, close - 1);
+  } else if (const auto colon = host.find(':'); colon != std::string::npos) {
+    host.erase(colon);
+  }
+  return !host.empty();
+}
+
+std::string link_refusal(const std::string& url) {
+  if (web_address(url)) return "";
+  return "not opening " + echo_text(url) + ": only http and https addresses with a host are opened";
 }
 
 }  // namespace dk::app
