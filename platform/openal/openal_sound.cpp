@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -19,6 +21,31 @@ std::string sf_problem(SNDFILE* f) { return sf_strerror(f); }
 
 // OpenAL Soft prints its own errors to stderr; the program reports a missing device once, itself.
 void quiet_openal_log() { ::setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
+// alsa-lib prints every failed look for a card through its error handler. While OpenAL probes its
+// back ends the handler drops them; afterwards alsa-lib's own handler is back. The library is the
+// one OpenAL loads, so the handler set here is the one it meets.
+void drop_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsaProbe {
+ public:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  QuietAlsaProbe() {
+    lib_ = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (lib_) set_ = reinterpret_cast<int (*)(Handler)>(::dlsym(lib_, "snd_lib_error_set_handler"));
+    if (set_) set_(drop_alsa_error);
+  }
+  ~QuietAlsaProbe() {
+    if (set_) set_(nullptr);
+    if (lib_) ::dlclose(lib_);
+  }
+  QuietAlsaProbe(const QuietAlsaProbe&) = delete;
+  QuietAlsaProbe& operator=(const QuietAlsaProbe&) = delete;
+
+ private:
+  void* lib_ = nullptr;
+  int (*set_)(Handler) = nullptr;
+};
 
 }  // namespace
 
@@ -64,7 +91,11 @@ double file_seconds(const std::filesystem::path& file, std::string& error) {
 
 std::unique_ptr<OpenAlSound> OpenAlSound::open_device(const OpenAlOptions& options, std::string& error) {
   quiet_openal_log();
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = nullptr;
+  {
+    QuietAlsaProbe quiet;
+    device = alcOpenDevice(nullptr);
+  }
   if (!device) {
     error = "no audio device could be opened";
     return nullptr;
@@ -259,6 +290,23 @@ void OpenAlSound::end_frame() {
   clock_rest_ -= n;
   scratch_.resize(static_cast<std::size_t>(n) * 2);
   render(scratch_.data(), n);
+}
+
+OpenAlSound::DeviceInfo OpenAlSound::device_info() const {
+  DeviceInfo info;
+  if (!device_) return info;
+  const ALCchar* name = nullptr;
+  if (!loopback_ && alcIsExtensionPresent(device_, "ALC_ENUMERATE_ALL_EXT"))
+    name = alcGetString(device_, ALC_ALL_DEVICES_SPECIFIER);
+  if (!name) name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+  info.name = name ? name : "unknown";
+  ALCint rate = 0, refresh = 0;
+  alcGetIntegerv(device_, ALC_FREQUENCY, 1, &rate);
+  alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
+  info.rate = rate > 0 ? rate : rate_;
+  // The loopback device mixes only on request and reports no period: the one asked for stands.
+  info.period_frames = refresh > 0 ? info.rate / refresh : period_frames();
+  return info;
 }
 
 }  // namespace dk

@@ -39,6 +39,7 @@ struct Pcm {
 class OpenAlSound : public SoundBackend {
  public:
   // The machine's default playback device; nullptr (and `error` filled in) when there is none.
+  // The sound libraries' own complaints while it looks for one stay out of the terminal.
   static std::unique_ptr<OpenAlSound> open_device(const OpenAlOptions& options, std::string& error);
   // The loopback device: nothing is heard, `render` mixes on request.
   static std::unique_ptr<OpenAlSound> open_loopback(const OpenAlOptions& options, std::string& error);
@@ -70,6 +71,14 @@ class OpenAlSound : public SoundBackend {
   int refresh() const { return refresh_; }
   // Sample frames in one mixing period.
   int period_frames() const { return rate_ / refresh_; }
+
+  // What the device uses, read back from it: its name, its rate and its mixing period.
+  struct DeviceInfo {
+    std::string name;
+    int rate = 0;
+    int period_frames = 0;
+  };
+  DeviceInfo device_info() const;
 
  private:
   OpenAlSound() = default;

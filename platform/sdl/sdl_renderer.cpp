@@ -4,13 +4,52 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/services.h"
 
 namespace dk {
 
 namespace {
+
+// Encodes a surface as PNG and writes it, every write checked: SDL_image's own file writer drops
+// write errors, so a full disk would leave a broken picture behind a reported success.
+bool save_png(SDL_Surface* s, const std::filesystem::path& file, std::string& error) {
+  std::string png;
+  SDL_RWops* mem = SDL_AllocRW();
+  if (!mem) {
+    error = SDL_GetError();
+    return false;
+  }
+  // A write-only stream into `png`; SDL_AllocRW leaves every member to be set.
+  mem->type = SDL_RWOPS_UNKNOWN;
+  mem->hidden.unknown.data1 = &png;
+  mem->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  mem->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  mem->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  mem->close = [](SDL_RWops*) { return 0; };
+  mem->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  const bool encoded = IMG_SavePNG_RW(s, mem, 0) == 0;
+  SDL_FreeRW(mem);
+  if (!encoded) {
+    error = "cannot write " + file.string() + ": " + IMG_GetError();
+    return false;
+  }
+  std::FILE* f = std::fopen(file.string().c_str(), "wb");
+  bool ok = f != nullptr;
+  if (ok) {
+    ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = std::fclose(f) == 0 && ok;
+  }
+  if (!ok) error = "cannot write " + file.string() + ": " + std::strerror(errno);
+  return ok;
+}
 
 Uint8 byte_of(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -196,8 +235,7 @@ bool SdlRenderer::screenshot(const std::filesystem::path& file, std::string& err
   bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
   if (ok) {
-    ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-    if (!ok) error = "cannot write " + file.string() + ": " + IMG_GetError();
+    ok = save_png(s, file, error);
   }
   SDL_FreeSurface(s);
   return ok;

@@ -2,12 +2,54 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "platform/types.h"
 
 namespace dk {
+
+namespace {
+
+// While SDL looks for a display, the Wayland client library's complaints (no XDG_RUNTIME_DIR, no
+// compositor) stay out of the terminal: the program says in one line what it found. Afterwards
+// the library's messages print as before.
+class QuietWaylandProbe {
+ public:
+  using LogFn = void (*)(const char*, va_list);
+  QuietWaylandProbe() {
+    lib_ = ::dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (lib_) set_ = reinterpret_cast<void (*)(LogFn)>(::dlsym(lib_, "wl_log_set_handler_client"));
+    if (set_) set_([](const char*, va_list) {});
+  }
+  ~QuietWaylandProbe() {
+    if (set_) set_([](const char* format, va_list args) { std::vfprintf(stderr, format, args); });
+    // The library stays loaded: SDL holds it too while the window lives.
+  }
+  QuietWaylandProbe(const QuietWaylandProbe&) = delete;
+  QuietWaylandProbe& operator=(const QuietWaylandProbe&) = delete;
+
+ private:
+  void* lib_ = nullptr;
+  void (*set_)(LogFn) = nullptr;
+};
+
+// Whether SDL_VIDEODRIVER (one name, or several separated by commas) names the driver.
+bool asked_for(const char* driver) {
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  if (!env) return false;
+  std::istringstream names(env);
+  for (std::string n; std::getline(names, n, ',');)
+    if (SDL_strcasecmp(n.c_str(), driver) == 0) return true;
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) {
   // Touches come as finger events and the mouse as the mouse: neither is copied into the other.
@@ -15,11 +57,24 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int started = 0;
+  {
+    QuietWaylandProbe quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
     error = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  // Without a display SDL falls back on drivers that draw into memory: a window nobody sees.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : {"offscreen", "dummy"}) {
+    if (driver && SDL_strcasecmp(driver, invisible) == 0 && !asked_for(invisible)) {
+      error = std::string("SDL found only its ") + invisible + " video driver";
+      return nullptr;
+    }
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
@@ -63,6 +118,17 @@ double SdlWindow::tilt_y() const {
   float data[3] = {0, 0, 0};
   if (SDL_SensorGetData(accel_, data, 3) != 0) return 0;
   return std::clamp(static_cast<double>(data[1]) / SDL_STANDARD_GRAVITY, -1.0, 1.0);
+}
+
+std::string SdlWindow::video_driver() const {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d ? d : "none";
+}
+
+std::string SdlWindow::renderer_name() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+  return std::string(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (software)");
 }
 
 std::unique_ptr<SdlOffscreen> SdlOffscreen::open(std::string& error) {

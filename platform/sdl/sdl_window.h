@@ -14,7 +14,8 @@ namespace dk {
 class SdlWindow {
  public:
   // Starts SDL's video and opens the window; nullptr (and `error` filled in) when there is no
-  // display.
+  // display. SDL's offscreen and dummy drivers show nothing, so they count as no display unless
+  // SDL_VIDEODRIVER names them.
   static std::unique_ptr<SdlWindow> open(bool fullscreen, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -27,6 +28,9 @@ class SdlWindow {
   // The tilt along the device's y axis in units of gravity (about -1 to 1), 0 without an
   // accelerometer.
   double tilt_y() const;
+  // What SDL opened: its video driver and the renderer's name.
+  std::string video_driver() const;
+  std::string renderer_name() const;
 
  private:
   SdlWindow() = default;
