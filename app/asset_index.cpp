@@ -1,8 +1,12 @@
 #include "app/asset_index.h"
 
-#include <fstream>
-#include <sstream>
+#include <charconv>
+#include <cmath>
 #include <system_error>
+#include <unordered_set>
+
+#include "app/echo.h"
+#include "app/text_file.h"
 
 namespace dk::app {
 
@@ -10,34 +14,66 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The words of every line that is not blank or a comment, with its line number.
-bool read_lines(const fs::path& file, std::vector<std::pair<int, std::vector<std::string>>>& out, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "missing asset index " + file.string();
-    return false;
-  }
-  std::string text;
+// The words of every line that is not blank or a comment, with its line number, one line at a
+// time.
+template <class Fn>
+bool each_line(std::string_view text, Fn&& fn) {
   int n = 0;
-  while (std::getline(in, text)) {
+  std::size_t at = 0;
+  std::vector<std::string_view> words;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++n;
-    std::istringstream ws(text);
-    std::vector<std::string> words;
-    for (std::string w; ws >> w;) words.push_back(w);
+    words.clear();
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+      std::size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+      if (j > i) words.push_back(line.substr(i, j - i));
+      i = j;
+    }
     if (words.empty() || words[0][0] == '#') continue;
-    out.emplace_back(n, std::move(words));
-  }
-  if (in.bad()) {
-    error = "cannot read asset index " + file.string();
-    return false;
+    if (!fn(n, words)) return false;
   }
   return true;
 }
 
-// Asset names become file names: no folders, nothing hidden.
-bool plain_name(const std::string& s) {
-  return !s.empty() && s[0] != '.' && s.find('/') == std::string::npos && s.find('\\') == std::string::npos;
+// Asset names become file names: no folders, nothing hidden, no control characters.
+bool plain_name(std::string_view s) {
+  if (s.empty() || s[0] == '.') return false;
+  for (const char c : s)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
 }
+
+bool whole(std::string_view s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool finite(std::string_view s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string where(const std::string& file, int line) { return file + " line " + std::to_string(line) + ": "; }
+
+// Remembers the line of each name, to refuse a second one.
+class FirstLines {
+ public:
+  bool add(std::string_view name, int line, const std::string& file, std::string& error) {
+    auto [it, fresh] = lines_.emplace(std::string(name), line);
+    if (!fresh)
+      error = where(file, line) + echo_text(name) + " is listed twice (first on line " + std::to_string(it->second) + ")";
+    return fresh;
+  }
+
+ private:
+  std::unordered_map<std::string, int> lines_;
+};
 
 bool is_file(const fs::path& p) {
   std::error_code ec;
@@ -46,64 +82,87 @@ bool is_file(const fs::path& p) {
 
 }  // namespace
 
+bool parse_sound_index(std::string_view text, const std::string& file, AssetIndex& idx, std::string& error) {
+  FirstLines seen;
+  return each_line(text, [&](int n, const std::vector<std::string_view>& w) {
+    double seconds = 0;
+    if (w.size() != 2 || !plain_name(w[0]) || !finite(w[1], seconds) || seconds < 0) {
+      error = where(file, n) + "expected: name, length in seconds";
+      return false;
+    }
+    if (!seen.add(w[0], n, file, error)) return false;
+    idx.sounds.emplace_back(w[0]);
+    idx.sound_seconds.emplace(std::string(w[0]), seconds);
+    return true;
+  });
+}
+
+bool parse_sprite_index(std::string_view text, const std::string& file, AssetIndex& idx, std::string& error) {
+  FirstLines seen;
+  return each_line(text, [&](int n, const std::vector<std::string_view>& w) {
+    SpriteInfo info;
+    const bool ok = w.size() == 6 && plain_name(w[0]) && whole(w[1], info.w) && whole(w[2], info.h) &&
+                    whole(w[3], info.frames) && finite(w[4], info.ox) && finite(w[5], info.oy) && info.w > 0 &&
+                    info.h > 0 && info.frames > 0;
+    if (!ok) {
+      error = where(file, n) + "expected: name, frame width, frame height, frames, origin x, origin y";
+      return false;
+    }
+    if (!seen.add(w[0], n, file, error)) return false;
+    idx.sprites.emplace_back(std::string(w[0]), info);
+    return true;
+  });
+}
+
 std::optional<AssetIndex> read_asset_index(const fs::path& dir, std::string& error) {
   AssetIndex idx;
   idx.dir = dir;
   const fs::path sounds = dir / "sounds.txt";
   const fs::path sprites = dir / "sprites.txt";
-  std::vector<std::pair<int, std::vector<std::string>>> lines;
-  if (!read_lines(sounds, lines, error)) return std::nullopt;
-  for (const auto& [n, w] : lines) {
-    if (!plain_name(w[0])) {
-      error = sounds.string() + " line " + std::to_string(n) + ": not a sound name: " + w[0];
+  std::string text;
+  auto read = [&](const fs::path& file) {
+    std::error_code ec;
+    if (fs::exists(file, ec)) return read_text_file(file, text, error);
+    error = "missing asset index " + file.string();
+    return false;
+  };
+  if (!read(sounds) || !parse_sound_index(text, sounds.string(), idx, error)) return std::nullopt;
+  if (!read(sprites) || !parse_sprite_index(text, sprites.string(), idx, error)) return std::nullopt;
+  for (const std::string& name : idx.sounds) {
+    if (!is_file(idx.sound_file(name))) {
+      error = "missing sound " + echo_text(name) + ": no file " + idx.sound_file(name).string();
       return std::nullopt;
     }
-    if (!is_file(idx.sound_file(w[0]))) {
-      error = "missing sound " + idx.sound_file(w[0]).string();
-      return std::nullopt;
-    }
-    idx.sounds.push_back(w[0]);
   }
-  lines.clear();
-  if (!read_lines(sprites, lines, error)) return std::nullopt;
-  for (const auto& [n, w] : lines) {
-    SpriteInfo info;
-    bool ok = w.size() == 6 && plain_name(w[0]);
-    try {
-      if (ok) {
-        std::size_t used = 0;
-        auto whole = [&](const std::string& s) {
-          const int v = std::stoi(s, &used);
-          ok = ok && used == s.size();
-          return v;
-        };
-        auto real = [&](const std::string& s) {
-          const double v = std::stod(s, &used);
-          ok = ok && used == s.size();
-          return v;
-        };
-        info.w = whole(w[1]);
-        info.h = whole(w[2]);
-        info.frames = whole(w[3]);
-        info.ox = real(w[4]);
-        info.oy = real(w[5]);
-        ok = ok && info.w > 0 && info.h > 0 && info.frames > 0;
-      }
-    } catch (const std::exception&) {
-      ok = false;
-    }
-    if (!ok) {
-      error = sprites.string() + " line " + std::to_string(n) +
-              ": expected: name, frame width, frame height, frames, origin x, origin y";
+  for (const auto& [name, info] : idx.sprites) {
+    if (!is_file(idx.sprite_file(name))) {
+      error = "missing picture " + echo_text(name) + ": no file " + idx.sprite_file(name).string();
       return std::nullopt;
     }
-    if (!is_file(idx.sprite_file(w[0]))) {
-      error = "missing picture " + idx.sprite_file(w[0]).string();
-      return std::nullopt;
-    }
-    idx.sprites.emplace_back(w[0], info);
   }
   return idx;
+}
+
+std::string missing_assets(const AssetIndex& idx, const std::vector<std::string>& sounds,
+                           const std::vector<std::string>& sprites) {
+  std::unordered_set<std::string> have_sprites;
+  for (const auto& [name, info] : idx.sprites) have_sprites.insert(name);
+  std::string out;
+  auto list = [&](const char* what, const std::vector<std::string>& names, auto&& has) {
+    constexpr std::size_t kNamed = 12;  // the rest are counted
+    std::vector<std::string> missing;
+    std::unordered_set<std::string> once;
+    for (const std::string& n : names)
+      if (!has(n) && once.insert(n).second) missing.push_back(n);
+    if (missing.empty()) return;
+    if (!out.empty()) out += "; ";
+    out += what;
+    for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) out += (i ? ", " : " ") + missing[i];
+    if (missing.size() > kNamed) out += " and " + std::to_string(missing.size() - kNamed) + " more";
+  };
+  list("sounds", sounds, [&](const std::string& n) { return idx.sound_seconds.count(n) != 0; });
+  list("pictures", sprites, [&](const std::string& n) { return have_sprites.count(n) != 0; });
+  return out;
 }
 
 }  // namespace dk::app

@@ -1,8 +1,8 @@
 // The sound catalogue: every sound in sound-list order. A sound's number is its position in the
 // list (sounds 30 to 33 are the test keys' `sdo`, `sre`, `smi`, `sfa`; 213 to 215, 217, 218 and
 // 223 to 235 the numbered accents). The rendered files are DIR/sounds/NAME.ogg, with the list
-// of names in DIR/sounds.txt. How each sound is made is in assets/sound_catalogue.h, which only
-// the generator and the tests need.
+// of names and lengths in DIR/sounds.txt. How each sound is made is in assets/sound_catalogue.h,
+// which only the generator and the tests need.
 #pragma once
 
 #include <string>

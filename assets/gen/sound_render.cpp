@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -482,6 +483,9 @@ RenderReport render_catalogue(const RenderOptions& options) {
   }
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
+  // Each sound's length as written, for the list: the program's clock reads it there instead of
+  // opening every file.
+  std::vector<std::size_t> written(cat.size(), 0);
   auto work = [&] {
     Renderer renderer(options.soundfonts, options.verbose);
     renderer.use_speech(&speech);
@@ -494,6 +498,7 @@ RenderReport render_catalogue(const RenderOptions& options) {
       const auto started = std::chrono::steady_clock::now();
       try {
         Signal s = renderer.render(e, &notes);
+        written[todo[k]] = s.size();
         ok = write_checked((dir / (e.name + ".ogg")).string(), std::move(s), &error, &bytes);
       } catch (const std::exception& ex) {
         error = e.name + ": " + ex.what();
@@ -525,8 +530,13 @@ RenderReport render_catalogue(const RenderOptions& options) {
     for (const auto& e : cat) names.insert(e.name + ".ogg");
     for (const auto& f : std::filesystem::directory_iterator(dir))
       if (!names.count(f.path().filename().string())) std::filesystem::remove(f.path());
+    // One line a sound: its name and its length in seconds, written so that it reads back exactly.
     std::ofstream list(out / "sounds.txt");
-    for (const auto& e : cat) list << e.name << '\n';
+    for (std::size_t i = 0; i < cat.size(); ++i) {
+      char seconds[32];
+      const auto end = std::to_chars(seconds, seconds + sizeof seconds, static_cast<double>(written[i]) / kRate).ptr;
+      list << cat[i].name << ' ' << std::string_view(seconds, static_cast<std::size_t>(end - seconds)) << '\n';
+    }
     if (!list) report.errors.push_back("cannot write " + (out / "sounds.txt").string());
   }
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -1,6 +1,6 @@
 // Renders the sound catalogue (assets/sound_catalogue.h): every entry into
-// OUT/sounds/NAME.ogg (44.1 kHz, mono, Ogg Vorbis) and the list of names into OUT/sounds.txt,
-// in parallel over the machine's cores.
+// OUT/sounds/NAME.ogg (44.1 kHz, mono, Ogg Vorbis) and the list of names with their lengths in
+// seconds into OUT/sounds.txt, in parallel over the machine's cores.
 #pragma once
 
 #include <cstddef>

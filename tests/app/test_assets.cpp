@@ -21,7 +21,7 @@ void write_assets(const fs::path& dir, const std::vector<ToneAsset>& sounds, con
   std::ofstream sound_index(dir / "sounds.txt");
   for (const ToneAsset& t : sounds) {
     if (!write_tone(dir / "sounds" / (t.name + ".ogg"), t.hz, t.seconds)) throw std::runtime_error("tone " + t.name);
-    sound_index << t.name << '\n';
+    sound_index << t.name << ' ' << t.seconds << '\n';
   }
   std::ofstream sprite_index(dir / "sprites.txt");
   for (const SpriteAsset& s : sprites) {

@@ -21,7 +21,8 @@ struct SpriteAsset {
   std::vector<unsigned> frame_rgb = {};  // or a colour per frame
 };
 
-// Writes `dir/sounds/NAME.ogg`, `dir/sprites/NAME.png`, `dir/sounds.txt` and `dir/sprites.txt`.
+// Writes `dir/sounds/NAME.ogg`, `dir/sprites/NAME.png`, `dir/sounds.txt` (with the lengths) and
+// `dir/sprites.txt`.
 void write_assets(const std::filesystem::path& dir, const std::vector<ToneAsset>& sounds,
                   const std::vector<SpriteAsset>& sprites);
 

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "assets/gen/audio_dsp.h"
 #include "assets/gen/audio_file.h"
@@ -89,11 +91,22 @@ const Family& family_of(const std::string& sound) {
   throw std::out_of_range(sound);
 }
 
-TEST(RenderedSounds, ListIsTheCatalogueInOrder) {
+TEST(RenderedSounds, ListIsTheCatalogueInOrderWithEachLength) {
   std::ifstream list(kAssets + "/sounds.txt");
   ASSERT_TRUE(list) << "no " << kAssets << "/sounds.txt";
   std::vector<std::string> names;
-  for (std::string line; std::getline(list, line);) names.push_back(line);
+  std::size_t i = 0;
+  for (std::string line; std::getline(list, line); ++i) {
+    std::istringstream words(line);
+    std::string name, seconds, more;
+    words >> name >> seconds >> more;
+    names.push_back(name);
+    EXPECT_TRUE(more.empty()) << line;
+    // The length in seconds, exactly the catalogue's samples at its rate.
+    if (i < snd::catalogue().size()) {
+      EXPECT_EQ(std::strtod(seconds.c_str(), nullptr), double(snd::catalogue()[i].samples) / snd::kRate) << line;
+    }
+  }
   EXPECT_EQ(names, sound_names());
 }
 
