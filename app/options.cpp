@@ -3,12 +3,22 @@
 #include <charconv>
 #include <limits>
 
+#include "app/echo.h"
+
+#ifndef DOKUN_VERSION
+#define DOKUN_VERSION "unknown"
+#endif
+
 namespace dk::app {
 
 const char* const kUsage =
     "usage: dokun [--fullscreen] [--data-dir DIR] [--assets DIR] [--seed N] [--online yes|no|auto] [--trace FILE]\n"
+    "             [--verbose]\n"
     "       dokun --headless --frames N [--input FILE] [--trace FILE] [--screenshot FILE] [--data-dir DIR]\n"
-    "             [--assets DIR] [--seed N] [--online yes|no|auto] [--audio loopback]\n";
+    "             [--assets DIR] [--seed N] [--online yes|no|auto] [--audio loopback] [--verbose]\n"
+    "       dokun --version | --help\n";
+
+const char* const kVersion = DOKUN_VERSION;
 
 namespace {
 
@@ -33,9 +43,22 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       out = args[++i];
       return true;
     };
+    // A file or folder: an empty name would silently stand for "not given".
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) {
+        error = a + " needs a name, not an empty text";
+        return false;
+      }
+      return true;
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--fullscreen") {
@@ -43,7 +66,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!whole_number(v, o.frames) || o.frames < 0) {
-        error = "--frames needs a whole number of frames, not '" + v + "'";
+        error = "--frames needs a whole number of frames, not " + echo_text(v);
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -51,7 +74,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       unsigned s = 0;
       if (!whole_number(v, s)) {
         error = "--seed needs a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned>::max()) +
-                ", not '" + v + "'";
+                ", not " + echo_text(v);
         return std::nullopt;
       }
       o.seed = s;
@@ -61,32 +84,32 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       else if (v == "no") o.online = Online::No;
       else if (v == "auto") o.online = Online::Auto;
       else {
-        error = "--online takes yes, no or auto, not '" + v + "'";
+        error = "--online takes yes, no or auto, not " + echo_text(v);
         return std::nullopt;
       }
     } else if (a == "--audio") {
       if (!value(v)) return std::nullopt;
       if (v != "loopback") {
-        error = "--audio takes loopback, not '" + v + "'";
+        error = "--audio takes loopback, not " + echo_text(v);
         return std::nullopt;
       }
       o.loopback = true;
     } else if (a == "--input") {
-      if (!value(o.input)) return std::nullopt;
+      if (!path(o.input)) return std::nullopt;
     } else if (a == "--trace") {
-      if (!value(o.trace)) return std::nullopt;
+      if (!path(o.trace)) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
+      if (!path(o.screenshot)) return std::nullopt;
     } else if (a == "--data-dir") {
-      if (!value(o.data_dir)) return std::nullopt;
+      if (!path(o.data_dir)) return std::nullopt;
     } else if (a == "--assets") {
-      if (!value(o.assets)) return std::nullopt;
+      if (!path(o.assets)) return std::nullopt;
     } else {
-      error = "unknown argument '" + a + "'";
+      error = "unknown argument " + echo_text(a);
       return std::nullopt;
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   if (o.headless) {
     if (o.frames < 0) {
       error = "--headless needs --frames N";

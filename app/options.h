@@ -11,6 +11,8 @@ enum class Online { Auto, Yes, No };
 
 struct Options {
   bool help = false;
+  bool version = false;
+  bool verbose = false;  // says once what was opened: drivers, audio device, folders
   bool headless = false;
   bool fullscreen = false;
   long frames = -1;  // headless: frames to run
@@ -25,5 +27,7 @@ struct Options {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;
+// The program's version, from the build.
+extern const char* const kVersion;
 
 }  // namespace dk::app

@@ -6,13 +6,19 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
+#include <system_error>
 #include <unordered_map>
 
 #include "app/asset_index.h"
+#include "app/echo.h"
 #include "app/game.h"
 #include "app/json_trace.h"
 #include "app/script.h"
 #include "app/system.h"
+#include "app/text_file.h"
+#include "assets/catalogue.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/openal/openal_sound.h"
 #include "platform/sdl/sdl_input.h"
@@ -22,42 +28,93 @@
 #ifndef DOKUN_DEFAULT_ASSET_DIR
 #define DOKUN_DEFAULT_ASSET_DIR "assets"
 #endif
+// Where an installed program's assets lie, from the folder of the program itself.
+#ifndef DOKUN_INSTALLED_ASSET_DIR
+#define DOKUN_INSTALLED_ASSET_DIR "../share/dokun"
+#endif
 
 namespace dk::app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kVoices = 64;
-constexpr int kBadInput = 2;
-constexpr int kOutputFailed = 1;
+constexpr int kFailed = 2;
 
-int fail(int status, const std::string& message) {
+int fail(const std::string& message) {
   std::cerr << "dokun: " << message << '\n';
-  return status;
+  return kFailed;
 }
 
-std::filesystem::path assets_dir(const Options& o) {
-  return o.assets.empty() ? std::filesystem::path(DOKUN_DEFAULT_ASSET_DIR) : std::filesystem::path(o.assets);
-}
-
-std::filesystem::path data_dir(const Options& o) {
-  return o.data_dir.empty() ? SettingsStore::default_dir() : std::filesystem::path(o.data_dir);
-}
-
-// A back end that only keeps time, each sound lasting as long as its file says; nullptr (with the
-// error) when a file cannot be read.
-std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx, std::string& error) {
-  std::unordered_map<std::string, double> lengths;
-  for (const std::string& name : idx.sounds) {
-    const double s = file_seconds(idx.sound_file(name), error);
-    if (s < 0) return nullptr;
-    lengths.emplace(name, s);
+// What was opened, said once each with --verbose.
+struct Verbose {
+  bool on = false;
+  void say(const std::string& what, const std::string& value) const {
+    if (on) std::cerr << "dokun: " << what << ": " << value << '\n';
   }
-  return std::make_unique<RecordingSoundBackend>(
-      kVoices, [lengths = std::move(lengths)](const std::string& name) {
-        auto it = lengths.find(name);
-        return it == lengths.end() ? -1.0 : it->second;
-      });
+};
+
+// --assets, else the assets installed beside the program, else the ones the build rendered.
+fs::path assets_dir(const Options& o) {
+  if (!o.assets.empty()) return o.assets;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = (self.parent_path() / DOKUN_INSTALLED_ASSET_DIR).lexically_normal();
+    if (fs::is_regular_file(installed / "sounds.txt", ec)) return installed;
+  }
+  return DOKUN_DEFAULT_ASSET_DIR;
+}
+
+fs::path data_dir(const Options& o) { return o.data_dir.empty() ? SettingsStore::default_dir() : fs::path(o.data_dir); }
+
+// The sounds and pictures the program uses: the ones it names, and every object type's own
+// picture, which a world of the program's types knows.
+void needed_assets(const Program& program, std::vector<std::string>& sounds, std::vector<std::string>& pictures) {
+  HeadlessOptions none;
+  none.data_dir.clear();  // a world of types only: no settings folder is opened
+  HeadlessPlatform scratch(none);
+  program.install(scratch.world());
+  sounds = program.sounds;
+  pictures = program.pictures;
+  for (const ObjectType* t : scratch.world().types())
+    if (!t->sprite.empty()) pictures.push_back(t->sprite);
+}
+
+// The asset index, checked against what the program uses; nothing (and the error) otherwise.
+std::optional<AssetIndex> load_index(const Options& o, const Program& program, std::string& error) {
+  auto idx = read_asset_index(assets_dir(o), error);
+  if (!idx) return std::nullopt;
+  std::vector<std::string> sounds, pictures;
+  needed_assets(program, sounds, pictures);
+  const std::string missing = missing_assets(*idx, sounds, pictures);
+  if (!missing.empty()) {
+    error = "the assets in " + idx->dir.string() + " lack what the program uses: " + missing;
+    return std::nullopt;
+  }
+  return idx;
+}
+
+// A back end that only keeps time, each sound lasting as long as the index says.
+std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx) {
+  return std::make_unique<RecordingSoundBackend>(kVoices, [lengths = idx.sound_seconds](const std::string& name) {
+    auto it = lengths.find(name);
+    return it == lengths.end() ? -1.0 : it->second;
+  });
+}
+
+std::string describe(const OpenAlSound& al) {
+  const OpenAlSound::DeviceInfo d = al.device_info();
+  std::ostringstream out;
+  out << d.name << ", " << d.rate << " Hz, period " << d.period_frames << " frames";
+  if (d.rate > 0) out << " (" << (d.period_frames * 1000.0 / d.rate) << " ms)";
+  return out.str();
+}
+
+void say_folders(const Verbose& v, const AssetIndex& idx, const Options& o) {
+  v.say("assets", idx.dir.string());
+  v.say("data folder", data_dir(o).string());
 }
 
 std::function<bool()> online_hook(Online mode) {
@@ -90,27 +147,38 @@ struct TraceFile {
 
 }  // namespace
 
-Program the_game() { return {register_game, kFirstScreen}; }
+Program the_game() {
+  Program p{register_game, kFirstScreen};
+  p.sounds = sound_names();
+  for (const SpriteDef& d : sprite_catalogue()) p.pictures.push_back(d.name);
+  return p;
+}
 
 int run(const Options& o, const Program& program) {
   if (o.help) {
     std::cout << kUsage;
     return 0;
   }
+  if (o.version) {
+    std::cout << "dokun " << kVersion << '\n';
+    return 0;
+  }
   return o.headless ? run_headless(o, program) : run_window(o, program);
 }
 
 int run_headless(const Options& o, const Program& program) {
+  const Verbose verbose{o.verbose};
   std::string error;
-  const auto idx = read_asset_index(assets_dir(o), error);
-  if (!idx) return fail(kBadInput, error);
+  const auto idx = load_index(o, program, error);
+  if (!idx) return fail(error);
 
   std::vector<ScriptLine> script;
   if (!o.input.empty()) {
-    std::ifstream in(o.input);
-    if (!in) return fail(kBadInput, "cannot read input " + o.input);
+    std::string text;
+    if (!read_text_file(o.input, text, error)) return fail("--input: " + error);
+    std::istringstream in(text);
     auto parsed = parse_script(in, error);
-    if (!parsed) return fail(kBadInput, o.input + ": " + error);
+    if (!parsed) return fail(o.input + ": " + error);
     script = std::move(*parsed);
   }
 
@@ -118,17 +186,19 @@ int run_headless(const Options& o, const Program& program) {
   std::unique_ptr<SoundBackend> backend;
   if (o.loopback) {
     auto al = OpenAlSound::open_loopback({kVoices, 100, 48000}, error);
-    if (!al) return fail(kBadInput, error);
-    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(kBadInput, error);
+    if (!al) return fail(error);
+    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
     al->clock_by_frames(true);
+    verbose.say("audio device", "loopback: " + describe(*al));
     backend = std::move(al);
   } else {
-    backend = clock_backend(*idx, error);
-    if (!backend) return fail(kBadInput, error);
+    backend = clock_backend(*idx);
+    verbose.say("audio device", "none (a clock of the sounds' lengths)");
   }
+  say_folders(verbose, *idx, o);
 
   TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail(kOutputFailed, "cannot write trace " + o.trace);
+  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + o.trace);
 
   SoundSystem sound(*backend);
   RecordingRenderer renderer;
@@ -158,10 +228,10 @@ int run_headless(const Options& o, const Program& program) {
           break;
         case ScriptLine::TouchObject: {
           const std::string where = o.input + ": input line " + std::to_string(l.line) + ": ";
-          if (!world.find_type(l.type)) return fail(kBadInput, where + "no object type " + l.type);
+          if (!world.find_type(l.type)) return fail(where + "no object type " + echo_text(l.type));
           Instance* i = world.first(l.type);
           if (!i)
-            return fail(kBadInput, where + "no active instance of " + l.type + " in frame " + std::to_string(f));
+            return fail(where + "no active instance of " + echo_text(l.type) + " in frame " + std::to_string(f));
           const Box b = world.box(*i);
           const double x = b.valid ? (b.l + b.r) / 2 : i->x;
           const double y = b.valid ? (b.t + b.b) / 2 : i->y;
@@ -177,15 +247,15 @@ int run_headless(const Options& o, const Program& program) {
     if (trace.sink)
       for (std::size_t d = 0; d < dumps.size(); ++d) trace.sink->dump(world, f);
   }
-  if (!trace.finish()) return fail(kOutputFailed, "cannot write trace " + o.trace);
+  if (!trace.finish()) return fail("cannot write trace " + o.trace);
 
   if (!o.screenshot.empty()) {
     // The last frame again, drawn by the real renderer into an offscreen target.
     auto offscreen = SdlOffscreen::open(error);
-    if (!offscreen) return fail(kOutputFailed, "cannot draw the screenshot: " + error);
+    if (!offscreen) return fail("cannot draw the screenshot: " + error);
     SdlRenderer sdl(offscreen->renderer());
-    if (!sdl.ok()) return fail(kOutputFailed, "cannot draw the screenshot: " + std::string(SDL_GetError()));
-    if (!sdl.load(idx->dir / "sprites", idx->sprites, error)) return fail(kBadInput, error);
+    if (!sdl.ok()) return fail("cannot draw the screenshot: " + std::string(SDL_GetError()));
+    if (!sdl.load(idx->dir / "sprites", idx->sprites, error)) return fail(error);
     sdl.begin_frame();
     for (const auto& c : renderer.cmds()) {
       if (c.kind == RecordingRenderer::Cmd::Sprite)
@@ -194,35 +264,39 @@ int run_headless(const Options& o, const Program& program) {
         sdl.rect(c.x, c.y, c.x2, c.y2, c.color, c.alpha);
     }
     sdl.draw_banner_on_screen(services);
-    if (!sdl.screenshot(o.screenshot, error)) return fail(kOutputFailed, error);
+    if (!sdl.screenshot(o.screenshot, error)) return fail(error);
   }
   return 0;
 }
 
 int run_window(const Options& o, const Program& program) {
+  const Verbose verbose{o.verbose};
   std::string error;
-  const auto idx = read_asset_index(assets_dir(o), error);
-  if (!idx) return fail(kBadInput, error);
+  const auto idx = load_index(o, program, error);
+  if (!idx) return fail(error);
 
   auto window = SdlWindow::open(o.fullscreen, error);
-  if (!window) return fail(kBadInput, "no display to open a window on (" + error + "); use --headless to run without one");
+  if (!window) return fail("no display to open a window on (" + error + "); use --headless to run without one");
   SdlRenderer renderer(window->renderer());
-  if (!renderer.ok()) return fail(kBadInput, "cannot draw in the window: " + std::string(SDL_GetError()));
-  if (!renderer.load(idx->dir / "sprites", idx->sprites, error)) return fail(kBadInput, error);
+  if (!renderer.ok()) return fail("cannot draw in the window: " + std::string(SDL_GetError()));
+  if (!renderer.load(idx->dir / "sprites", idx->sprites, error)) return fail(error);
+  verbose.say("video driver", window->video_driver());
+  verbose.say("renderer", window->renderer_name());
 
   // Sound on the machine's device; without one the program runs silent on a clock.
   std::unique_ptr<SoundBackend> backend;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
-    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(kBadInput, error);
+    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
+    verbose.say("audio device", describe(*al));
     backend = std::move(al);
   } else {
     std::cerr << "dokun: warning: " << error << "; the keyboard runs without sound\n";
-    backend = clock_backend(*idx, error);
-    if (!backend) return fail(kBadInput, error);
+    backend = clock_backend(*idx);
   }
+  say_folders(verbose, *idx, o);
 
   TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail(kOutputFailed, "cannot write trace " + o.trace);
+  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + o.trace);
 
   SoundSystem sound(*backend);
   Services services;
@@ -241,10 +315,10 @@ int run_window(const Options& o, const Program& program) {
     hooks.tilt_y = [win] { return win->tilt_y(); };
     hooks.open_url = [](const std::string& url) {
       std::string why;
-      if (!web_address(url))
-        std::cerr << "dokun: not opening " << url << ": only http and https addresses are opened\n";
+      if (const std::string refused = link_refusal(url); !refused.empty())
+        std::cerr << "dokun: " << refused << '\n';
       else if (!sdl_open_url(url, why))
-        std::cerr << "dokun: cannot open " << url << ": " << why << '\n';
+        std::cerr << "dokun: cannot open " << echo_text(url) << ": " << why << '\n';
     };
     hooks.display_w = pw;
     hooks.display_h = ph;
@@ -291,7 +365,7 @@ int run_window(const Options& o, const Program& program) {
     else
       SDL_Delay(1);
   }
-  if (!trace.finish()) return fail(kOutputFailed, "cannot write trace " + o.trace);
+  if (!trace.finish()) return fail("cannot write trace " + o.trace);
   return 0;
 }
 
@@ -300,7 +374,7 @@ int main(const std::vector<std::string>& args) {
   const auto options = parse_options(args, error);
   if (!options) {
     std::cerr << "dokun: " << error << '\n' << kUsage;
-    return kBadInput;
+    return kFailed;
   }
   return run(*options, the_game());
 }

@@ -10,16 +10,20 @@
 
 namespace dk::app {
 
-// What the program runs: its object types, assets and screens, and the screen it starts on.
+// What the program runs: its object types, assets and screens, the screen it starts on, and the
+// sounds and pictures its objects use beside their types' own pictures (each must be in the asset
+// index).
 struct Program {
   std::function<void(World&)> install;
   std::string first_screen;
+  std::vector<std::string> sounds = {};
+  std::vector<std::string> pictures = {};
 };
 Program the_game();
 
-// Runs as the options say and gives the exit status: 0 when all went well, 2 for bad input (the
-// command line, an input script, missing assets, no display), 1 when an output could not be
-// written.
+// Runs as the options say and gives the exit status: 0 when all went well, 2 when the run could
+// not do what it was asked (a bad command line, input script or asset folder, no display, an
+// output that could not be written). Every failure says what went wrong in one line.
 int run(const Options& options, const Program& program);
 int run_headless(const Options& options, const Program& program);
 int run_window(const Options& options, const Program& program);

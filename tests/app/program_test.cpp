@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "app/game.h"
 #include "tests/app/test_assets.h"
@@ -27,8 +29,8 @@ using test::write_file;
 std::string first_screen_line() { return std::string(R"({"frame":0,"event":"room","room":")") + kFirstScreen + "\"}"; }
 
 struct Result {
-  int status = -1;
-  std::string err;
+  int status = -1;  // -2: still running when the time was up (then killed)
+  std::string out, err;
 };
 
 std::vector<char*> c_list(std::vector<std::string>& v) {
@@ -53,15 +55,17 @@ std::vector<std::string> environment(const std::vector<std::string>& set, const 
   return env;
 }
 
-// Starts the program with its standard error into `err_file`; 0 when it could not start.
-pid_t start(const std::vector<std::string>& args, const std::string& err_file, std::vector<std::string> env) {
-  std::vector<std::string> argv = {DOKUN_BINARY};
+// Starts the program with its standard error into `err_file` (and its output into `out_file`);
+// 0 when it could not start.
+pid_t start(const std::vector<std::string>& args, const std::string& err_file, std::vector<std::string> env,
+            const std::string& out_file = "/dev/null", const std::string& program = DOKUN_BINARY) {
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   auto cargv = c_list(argv);
   auto cenv = c_list(env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) pid = 0;
@@ -75,22 +79,39 @@ int wait_for(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs the program to its end.
+// Waits for the program to end, at most `seconds`; -2 (and the program killed) when it did not.
+int wait_at_most(pid_t pid, int seconds) {
+  for (int i = 0;; ++i) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (done < 0) return -1;
+    if (i >= seconds * 20) break;
+    usleep(50 * 1000);
+  }
+  kill(pid, SIGKILL);
+  wait_for(pid);
+  return -2;
+}
+
+// Runs the program to its end (a minute at most).
 Result dokun(const std::vector<std::string>& args, const TempDir& tmp, const std::vector<std::string>& set = {},
-             const std::vector<std::string>& unset = {}) {
+             const std::vector<std::string>& unset = {}, const std::string& program = DOKUN_BINARY) {
   const std::string err_file = (tmp / "stderr.txt").string();
+  const std::string out_file = (tmp / "stdout.txt").string();
   Result r;
-  if (const pid_t pid = start(args, err_file, environment(set, unset))) r.status = wait_for(pid);
+  if (const pid_t pid = start(args, err_file, environment(set, unset), out_file, program))
+    r.status = wait_at_most(pid, 60);
+  r.out = read_file(out_file);
   r.err = read_file(err_file);
   return r;
 }
 
+// The program runs on the assets the build rendered, which it finds without --assets.
 class Program : public ::testing::Test {
  protected:
-  void SetUp() override { test::write_assets(tmp_ / "assets", {{"beep", 440, 0.5}}, {{"dot", 4, 4, 1, 2, 2, 0xffffff}}); }
   std::vector<std::string> headless(long frames) {
-    return {"--headless", "--frames", std::to_string(frames), "--assets", (tmp_ / "assets").string(), "--data-dir",
-            (tmp_ / "data").string()};
+    return {"--headless", "--frames", std::to_string(frames), "--data-dir", (tmp_ / "data").string()};
   }
   TempDir tmp_;
 };
@@ -155,13 +176,127 @@ TEST_F(Program, BadInputIsNamedWithExitStatusTwo) {
       {with({"--assets", (tmp_ / "nowhere").string()}), {}, {}, (tmp_ / "nowhere" / "sounds.txt").string()},
       {{"--headless"}, {}, {}, "--frames"},
       // No display for a window.
-      {{"--assets", (tmp_ / "assets").string()}, {"SDL_VIDEODRIVER=x11"}, {"DISPLAY", "WAYLAND_DISPLAY"}, "--headless"},
+      {{}, {"SDL_VIDEODRIVER=x11"}, {"DISPLAY", "WAYLAND_DISPLAY"}, "--headless"},
   };
   for (const Case& c : cases) {
     const Result r = dokun(c.args, tmp_, c.set, c.unset);
     EXPECT_EQ(r.status, 2) << c.says << ": " << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+}
+
+TEST_F(Program, FailuresOnceTakenForSuccessStopTheRunAndSayWhy) {
+  fs::create_directories(tmp_ / "a folder");
+  struct Case {
+    std::vector<std::string> more;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--input", (tmp_ / "a folder").string()}, "a folder"},
+      {{"--input", "/proc/self/mem"}, "cannot read /proc/self/mem"},  // opens, but no byte of it reads
+      {{"--screenshot", "/dev/full"}, "cannot write /dev/full"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--assets", ""}, "--assets"},
+      {{"--trace", ""}, "--trace"},
+  };
+  for (const Case& c : cases) {
+    auto args = headless(3);
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Result r = dokun(args, tmp_);
+    EXPECT_EQ(r.status, 2) << c.says << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// An asset folder of the rendered files with index files of our own.
+void index_with(const fs::path& dir, const std::function<void(std::vector<std::string>&)>& sounds,
+                const std::function<void(std::vector<std::string>&)>& sprites) {
+  fs::create_directories(dir);
+  for (const char* sub : {"sounds", "sprites"}) fs::create_directory_symlink(fs::path(DOKUN_ASSET_DIR) / sub, dir / sub);
+  auto edited = [&](const char* name, const std::function<void(std::vector<std::string>&)>& edit) {
+    auto lines = lines_of(read_file(fs::path(DOKUN_ASSET_DIR) / name));
+    edit(lines);
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    write_file(dir / name, text);
+  };
+  edited("sounds.txt", sounds);
+  edited("sprites.txt", sprites);
+}
+
+TEST_F(Program, TheAssetIndexMustHoldWhatTheProgramUsesInGoodOrder) {
+  auto drop = [](const std::string& name) {
+    return [name](std::vector<std::string>& lines) {
+      std::erase_if(lines, [&](const std::string& l) { return l.rfind(name + " ", 0) == 0; });
+    };
+  };
+  auto keep = [](std::vector<std::string>&) {};
+  struct Case {
+    std::string what;
+    std::function<void(std::vector<std::string>&)> sounds, sprites;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"the click left out", drop("dugme_ses"), keep, {"dugme_ses"}},
+      {"two sounds and a picture left out", [&](auto& l) { drop("Alla")(l), drop("sdo")(l); }, drop("kotrols"),
+       {"sounds Alla, sdo", "pictures kotrols"}},
+      {"a type's own picture left out", keep, drop("basik_tus"), {"basik_tus"}},
+      {"an origin that is no number", keep, [](auto& l) { l[2] = l[2].substr(0, l[2].rfind(' ', l[2].rfind(' ') - 1)) + " nan inf"; },
+       {"sprites.txt line 3"}},
+      {"a length that is no number", [](auto& l) { l[1] = l[1].substr(0, l[1].find(' ')) + " inf"; }, keep,
+       {"sounds.txt line 2"}},
+      {"a picture listed twice", keep, [](auto& l) { l.push_back(l[5]); }, {"listed twice (first on line 6)"}},
+      {"a sound listed twice", [](auto& l) { l.insert(l.begin() + 3, l[0]); }, keep, {"line 4", "listed twice"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path dir = tmp_ / ("assets" + std::to_string(n++));
+    index_with(dir, c.sounds, c.sprites);
+    auto args = headless(2);
+    args.insert(args.end(), {"--assets", dir.string()});
+    const Result r = dokun(args, tmp_);
+    EXPECT_EQ(r.status, 2) << c.what << ": " << r.err;
+    for (const auto& s : c.says) EXPECT_NE(r.err.find(s), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  // The index as rendered runs.
+  index_with(tmp_ / "as-rendered", keep, keep);
+  auto args = headless(2);
+  args.insert(args.end(), {"--assets", (tmp_ / "as-rendered").string()});
+  EXPECT_EQ(dokun(args, tmp_).status, 0);
+}
+
+TEST_F(Program, AHostileScriptLineIsQuotedAndCut) {
+  // An escape sequence that would turn the terminal red, then eight megabytes.
+  write_file(tmp_ / "in.txt", "0 key_down 96\n1 key_down \x1b[31m" + std::string(8 << 20, 'A') + "\n");
+  auto args = headless(5);
+  args.insert(args.end(), {"--input", (tmp_ / "in.txt").string()});
+  const Result r = dokun(args, tmp_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("input line 2"), std::string::npos) << r.err.substr(0, 300);
+  EXPECT_LT(r.err.size(), 400u);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.err.find("\\x1b[31mAAA"), std::string::npos) << r.err.substr(0, 300);
+}
+
+TEST_F(Program, VersionAndVerbose) {
+  Result r = dokun({"--version"}, tmp_);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "dokun " DOKUN_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+
+  // What was opened, once each: the sound (here the loopback device, its rate and period) and the
+  // two folders.
+  auto args = headless(2);
+  args.insert(args.end(), {"--verbose", "--audio", "loopback"});
+  r = dokun(args, tmp_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> expected = {
+      "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10 ms)",
+      "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string(),
+      "dokun: data folder: " + (tmp_ / "data").string(),
+  };
+  EXPECT_EQ(lines_of(r.err), expected);
 }
 
 // An X server of our own, without a screen, for the window; nothing when Xvfb is not installed.
@@ -209,8 +344,7 @@ TEST_F(Program, OpensAWindowRunsAndEndsWhenAskedTo) {
   // check would take for ours; the headless runs are checked for leaks.
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string no_leak_check = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
-  const pid_t pid = start({"--assets", (tmp_ / "assets").string(), "--data-dir", (tmp_ / "data").string(), "--trace",
-                           trace.string(), "--online", "no"},
+  const pid_t pid = start({"--data-dir", (tmp_ / "data").string(), "--trace", trace.string(), "--online", "no"},
                           err_file,
                           environment({"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", no_leak_check}, {}));
   ASSERT_NE(pid, 0);
@@ -222,6 +356,77 @@ TEST_F(Program, OpensAWindowRunsAndEndsWhenAskedTo) {
   const auto lines = lines_of(read_file(trace));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), first_screen_line());
+}
+
+TEST_F(Program, AWindowWithoutADisplayStopsWithOneLine) {
+  // Nothing names a display or a driver: SDL would fall back on drawing into memory.
+  const Result r = dokun({"--data-dir", (tmp_ / "data").string()}, tmp_, {},
+                         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"});
+  EXPECT_EQ(r.status, 2) << r.err;
+  const auto lines = lines_of(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_EQ(lines[0].rfind("dokun: no display", 0), 0u) << r.err;
+  EXPECT_NE(lines[0].find("--headless"), std::string::npos) << r.err;
+
+  // Asked for by name, the offscreen driver opens a window nobody sees, as asked.
+  const pid_t pid = start({"--data-dir", (tmp_ / "data").string(), "--trace", (tmp_ / "t.jsonl").string()},
+                          (tmp_ / "stderr.txt").string(),
+                          environment({"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none"}, {"DISPLAY", "WAYLAND_DISPLAY"}));
+  ASSERT_NE(pid, 0);
+  for (int i = 0; i < 100 && read_file(tmp_ / "t.jsonl").empty(); ++i) usleep(50 * 1000);
+  EXPECT_EQ(wait_at_most(pid, 0), -2) << "it stopped: " << read_file(tmp_ / "stderr.txt");
+}
+
+// A window run with the machine's sound libraries finding no device.
+class WindowRun : public Program {
+ protected:
+  // Runs the window for a moment (until its first trace line and a little longer) and closes it.
+  Result run(std::vector<std::string> args) {
+    Result r;
+    VirtualDisplay display;
+    if (display.name().empty()) {
+      r.status = -3;
+      return r;
+    }
+    write_file(tmp_ / "asound.conf", "");  // alsa-lib knows no card at all
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    args.insert(args.end(), {"--data-dir", (tmp_ / "data").string(), "--trace", (tmp_ / "t.jsonl").string()});
+    const pid_t pid = start(args, (tmp_ / "stderr.txt").string(),
+                            environment({"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=alsa",
+                                         "ALSA_CONFIG_PATH=" + (tmp_ / "asound.conf").string(),
+                                         "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"},
+                                        {}));
+    if (!pid) return r;
+    for (int i = 0; i < 100 && read_file(tmp_ / "t.jsonl").empty(); ++i) usleep(50 * 1000);
+    usleep(200 * 1000);
+    kill(pid, SIGTERM);
+    r.status = wait_at_most(pid, 20);
+    r.err = read_file(tmp_ / "stderr.txt");
+    return r;
+  }
+};
+
+TEST_F(WindowRun, WithoutAnAudioDeviceItSaysSoInOneLineOfItsOwn) {
+  const Result r = run({});
+  if (r.status == -3) GTEST_SKIP() << "no Xvfb to open a window on";
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> expected = {
+      "dokun: warning: no audio device could be opened; the keyboard runs without sound"};
+  EXPECT_EQ(lines_of(r.err), expected);
+}
+
+TEST_F(WindowRun, VerboseSaysWhatWasOpened) {
+  const Result r = run({"--verbose"});
+  if (r.status == -3) GTEST_SKIP() << "no Xvfb to open a window on";
+  EXPECT_EQ(r.status, 0);
+  const auto lines = lines_of(r.err);
+  ASSERT_EQ(lines.size(), 5u) << r.err;
+  EXPECT_EQ(lines[0], "dokun: video driver: x11");
+  EXPECT_EQ(lines[1].rfind("dokun: renderer: ", 0), 0u) << lines[1];
+  EXPECT_GT(lines[1].size(), std::string("dokun: renderer: ").size());
+  EXPECT_EQ(lines[2].rfind("dokun: warning: no audio device", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string());
+  EXPECT_EQ(lines[4], "dokun: data folder: " + (tmp_ / "data").string());
 }
 
 }  // namespace

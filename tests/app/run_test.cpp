@@ -125,7 +125,7 @@ TEST_F(HeadlessRun, TouchObjectTouchesTheCentreOfTheFirstActiveInstance) {
 
   EXPECT_EQ(run("0 key_down 82\n2 touch_object 0 marker\n", {"--frames", "5"}), 2);
   EXPECT_NE(err_.find("input line 2"), std::string::npos) << err_;
-  EXPECT_NE(err_.find("no active instance of marker"), std::string::npos) << err_;
+  EXPECT_NE(err_.find("no active instance of 'marker'"), std::string::npos) << err_;
   EXPECT_EQ(run("1 touch_object 0 nobody\n", {"--frames", "5"}), 2);
   EXPECT_NE(err_.find("input line 1"), std::string::npos) << err_;
 }
@@ -178,6 +178,17 @@ TEST_F(HeadlessRun, SoundsEndOnTheLoopbackClockAsOnTheRecordingOne) {
     EXPECT_NE(trace_[2].find(R"("alpha":1,)"), std::string::npos) << loopback << trace_[2];
     EXPECT_NE(trace_[3].find(R"("alpha":0.5,)"), std::string::npos) << loopback << trace_[3];
   }
+}
+
+TEST_F(HeadlessRun, TheClockTakesEachLengthFromTheIndexAndOpensNoSoundFile) {
+  // The index says half a second; the file is cut short and no sound library could read it.
+  write_file(tmp_ / "assets" / "sounds.txt", "beep 0.5\n");
+  const std::string ogg = read_file(tmp_ / "assets" / "sounds" / "beep.ogg");
+  write_file(tmp_ / "assets" / "sounds" / "beep.ogg", ogg.substr(0, ogg.size() / 2));
+  ASSERT_EQ(run("0 touch_down 0 150 150\n28 dump\n31 dump\n", {"--frames", "33"}), 0) << err_;
+  ASSERT_EQ(trace_.size(), 4u);
+  EXPECT_NE(trace_[2].find(R"("alpha":1,)"), std::string::npos) << trace_[2];    // still playing after 29 frames
+  EXPECT_NE(trace_[3].find(R"("alpha":0.5,)"), std::string::npos) << trace_[3];  // ended after 30
 }
 
 // The colours of a PNG, and its size.

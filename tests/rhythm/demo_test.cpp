@@ -21,11 +21,10 @@ app::Program rhythm_program() {
 
 TEST(RhythmDemo, ALoopRisesToTheTempoOfTwoStepsAndTheStopSilencesIt) {
   TempDir tmp;
-  write_assets(tmp / "assets", {{"yk2", 220, 2}, {"dugme_ses", 880, 0.05}}, {{"slot_bos", 40, 40}});
+  // The program's own assets, the ones the build rendered: the game's objects use all of them.
   std::string error;
-  auto o = app::parse_options({"--headless", "--frames", "70", "--assets", (tmp / "assets").string(), "--input",
-                               DOKUN_RHYTHM_DEMO, "--trace", (tmp / "trace.jsonl").string(), "--data-dir",
-                               (tmp / "data").string()},
+  auto o = app::parse_options({"--headless", "--frames", "70", "--input", DOKUN_RHYTHM_DEMO, "--trace",
+                               (tmp / "trace.jsonl").string(), "--data-dir", (tmp / "data").string()},
                               error);
   ASSERT_TRUE(o) << error;
   ASSERT_EQ(app::run(*o, rhythm_program()), 0);
