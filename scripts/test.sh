@@ -2,7 +2,8 @@
 # Builds everything and runs every test: once in build/, once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/, so memory faults fail, and once as a Release build in
 # build-release/, the way a user builds it. Compiler warnings are errors here (DOKUN_WERROR), though
-# not in a user's build.
+# not in a user's build. Last, the fuzz targets run on their seed corpora (built with clang in
+# build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -25,3 +26,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDOKUN_WERROR=ON "${assets[@]}"
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -j "$jobs"
+
+bash scripts/fuzz.sh
