@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -40,7 +41,7 @@ pid_t temp_owner(const std::string& name) {
   const char* end = name.data() + name.size();
   long pid = 0;
   auto [p, ec] = std::from_chars(digits, end, pid);
-  if (ec != std::errc() || p != end || digits == end || pid <= 0) return 0;
+  if (ec != std::errc() || p != end || digits == end || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
   return static_cast<pid_t>(pid);
 }
 
@@ -93,10 +94,10 @@ bool load_ini(const fs::path& file, CSimpleIniA& ini) {
 SettingsStore::SettingsStore(fs::path dir) : dir_(std::move(dir)) {
   if (dir_.empty()) return;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir_, ec)) {
-    const pid_t owner = temp_owner(e.path().filename().string());
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = temp_owner(it->path().filename().string());
     std::error_code file_ec;
-    if (owner > 0 && e.is_regular_file(file_ec) && stale(e, owner)) fs::remove(e.path(), file_ec);
+    if (owner > 0 && it->is_regular_file(file_ec) && stale(*it, owner)) fs::remove(it->path(), file_ec);
   }
 }
 
