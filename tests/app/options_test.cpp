@@ -35,6 +35,17 @@ TEST(Options, ReadsAWindowedRun) {
   EXPECT_FALSE(o->seed);
 }
 
+TEST(Options, VersionAndVerboseStandAlone) {
+  std::string error;
+  auto o = parse({"--version"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->version);
+  o = parse({"--headless", "--frames", "1", "--verbose"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->verbose);
+  EXPECT_FALSE(o->version);
+}
+
 TEST(Options, RefusesMistakesAndSaysWhich) {
   struct Case {
     std::vector<std::string> args;
@@ -54,6 +65,9 @@ TEST(Options, RefusesMistakesAndSaysWhich) {
       {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
       {{"--audio", "loopback"}, "--audio needs --headless"},
       {{"--speed"}, "'--speed'"},
+      // An empty name would stand for none given (the real settings folder, the default assets).
+      {{"--data-dir", ""}, "--data-dir needs a name"},
+      {{"--headless", "--frames", "5", "--input", ""}, "--input needs a name"},
   };
   for (const Case& c : cases) {
     std::string error;
