@@ -35,6 +35,11 @@ class TimedRenderer : public Renderer {
   void rect(double x1, double y1, double x2, double y2, int color, double alpha) override {
     r_.rect(x1, y1, x2, y2, color, alpha);
   }
+  int sprite_handle(const std::string& name) override { return r_.sprite_handle(name); }
+  void sprite_by_handle(int handle, int frame, double x, double y, double xscale, double yscale, double angle,
+                        int blend, double alpha) override {
+    r_.sprite_by_handle(handle, frame, x, y, xscale, yscale, angle, blend, alpha);
+  }
   void end_frame() override {
     r_.end_frame();
     drawing_ += Clock::now() - start_;
@@ -79,6 +84,11 @@ void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
   services.set_hooks(hooks);
   register_game(w);
   bench::put_room0_in_play(w);
+  // The first frames put on the window set up its surface: not part of a frame's cost.
+  for (int f = 0; f < 10; ++f) {
+    w.step_frame();
+    sdl.present(services);
+  }
 
   timed.reset();
   Clock::duration presenting{};
