@@ -110,20 +110,31 @@ struct Folder {
   }
 };
 
-void BM_StartInWindow(benchmark::State& state) {
+void window(benchmark::State& state, std::vector<std::pair<std::string, std::string>> env) {
   Folder f;
   const double decoded = decoded_sounds_mib();
+  env.insert(env.end(), {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
   Run r;
   for (auto _ : state) {
     fs::remove_all(f.dir / "data");
     fs::remove(f.dir / "trace.jsonl");
     r = run_program({"--assets", DOKUN_ASSET_DIR, "--data-dir", (f.dir / "data").string(), "--trace",
                      (f.dir / "trace.jsonl").string(), "--seed", "1", "--online", "no"},
-                    {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}}, f.dir / "trace.jsonl", true);
+                    env, f.dir / "trace.jsonl", true);
   }
   report(state, r, decoded);
 }
+
+// The renderer the window opens by default: under the offscreen driver an OpenGL one, through
+// Mesa's software rasteriser, whose libraries are part of the process's memory.
+void BM_StartInWindow(benchmark::State& state) { window(state, {}); }
 BENCHMARK(BM_StartInWindow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// SDL's own software renderer, with no graphics library loaded for the window's surface.
+void BM_StartInWindowSoftwareRenderer(benchmark::State& state) {
+  window(state, {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
+}
+BENCHMARK(BM_StartInWindowSoftwareRenderer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void headless(benchmark::State& state, bool loopback) {
   Folder f;

@@ -308,6 +308,16 @@ bool OpenAlSound::load(const std::filesystem::path& dir, const std::vector<std::
   // thread-safe), so no more than a few decoded files are held in memory at once.
   std::vector<ALuint> ids(names.size(), 0);
   if (!names.empty()) alGenBuffers(static_cast<ALsizei>(ids.size()), ids.data());
+  // The largest files first, so no worker is left with a long one when the others are done.
+  std::vector<std::size_t> order(names.size());
+  std::vector<std::uintmax_t> bytes(names.size(), 0);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    order[i] = i;
+    std::error_code ec;
+    const std::uintmax_t b = std::filesystem::file_size(dir / (names[i] + ".ogg"), ec);
+    bytes[i] = ec ? 0 : b;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex error_lock;
@@ -317,7 +327,8 @@ bool OpenAlSound::load(const std::filesystem::path& dir, const std::vector<std::
     // Without mapped buffers a worker decodes into samples of its own, kept from sound to sound,
     // and OpenAL copies them.
     std::vector<std::int16_t> samples;
-    for (std::size_t i = next++; i < names.size() && !failed; i = next++) {
+    for (std::size_t k = next++; k < names.size() && !failed; k = next++) {
+      const std::size_t i = order[k];
       std::string e;
       SF_INFO info{};
       SNDFILE* f = open_sound(dir / (names[i] + ".ogg"), info, e);
@@ -347,7 +358,8 @@ bool OpenAlSound::load(const std::filesystem::path& dir, const std::vector<std::
     }
   };
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t n = std::min<std::size_t>({hw, 8, std::max<std::size_t>(1, names.size())});
+  // Decoding is the longest part of the start: a worker for every core.
+  const std::size_t n = std::min<std::size_t>({hw, 32, std::max<std::size_t>(1, names.size())});
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < n; ++t) pool.emplace_back(work);
   work();

@@ -94,7 +94,7 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
   bool stop = false;
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t workers = std::min<std::size_t>({hw > 2 ? hw - 2 : 1, 6, std::max<std::size_t>(1, n)});
-  const std::size_t ahead = 4 * workers;  // decoded files waiting at most
+  const std::size_t ahead = 2 * workers;  // decoded files waiting at most
   auto decode = [&](std::size_t i) {
     const auto& [name, info] = sprites[i];
     Decoded d;
