@@ -45,7 +45,10 @@ void add_ball_screen(World& w, int balls) {
   w.sprites().add("ball", {16, 16, 1, 8, 8});
   ObjectType& t = w.define("ball");
   t.sprite = "ball";
-  t.create = [](World&, Instance& i) { i.set_motion(static_cast<double>(i.id * 47 % 360), 1.5 + i.id % 3); };
+  t.create = [](World&, Instance& i) {
+    i.set_motion(static_cast<double>(i.id * 47 % 360), 1.5 + i.id % 3);
+    i.var("hits") = 0;
+  };
   t.step = [](World&, Instance& i) {
     if (i.x < 8 || i.x > kScreenW - 8) i.hspeed = -i.hspeed;
     if (i.y < 8 || i.y > kScreenH - 8) i.vspeed = -i.vspeed;

@@ -81,20 +81,25 @@ class RecordingRenderer : public Renderer {
   }
   void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
               int blend, double alpha) override {
+    cmds_.push_back({Cmd::Sprite, kept(name), frame, x, y, 0, 0, xscale, yscale, angle, blend, alpha});
+  }
+  void rect(double x1, double y1, double x2, double y2, int color, double alpha) override {
+    cmds_.push_back({Cmd::Rect, kept(""), 0, x1, y1, x2, y2, 1, 1, 0, color, alpha});
+  }
+  const std::vector<Cmd>& cmds() const { return cmds_; }
+
+ private:
+  // A name in storage kept from an earlier frame.
+  std::string kept(std::string_view name) {
     std::string n;
     if (!spare_.empty()) {
       n = std::move(spare_.back());
       spare_.pop_back();
     }
     n.assign(name);
-    cmds_.push_back({Cmd::Sprite, std::move(n), frame, x, y, 0, 0, xscale, yscale, angle, blend, alpha});
+    return n;
   }
-  void rect(double x1, double y1, double x2, double y2, int color, double alpha) override {
-    cmds_.push_back({Cmd::Rect, "", 0, x1, y1, x2, y2, 1, 1, 0, color, alpha});
-  }
-  const std::vector<Cmd>& cmds() const { return cmds_; }
 
- private:
   std::vector<Cmd> cmds_;
   std::vector<std::string> spare_;
 };

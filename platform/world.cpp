@@ -55,8 +55,11 @@ struct World::CollisionGrid {
     std::vector<Instance*> members;
     std::vector<Box> boxes;
     bool gridded = false;
-    std::vector<std::vector<int>> cells;  // kCols * kRows lists of member indices, ascending
-    std::vector<unsigned> seen;           // per member: the query that last found it
+    // The grid, cell by cell: cell c holds the member indices items[start[c] .. start[c + 1]),
+    // ascending. One list for all cells, so its storage is kept from frame to frame.
+    std::vector<int> start;
+    std::vector<int> items;
+    std::vector<unsigned> seen;  // per member: the query that last found it
     unsigned query = 0;
   };
   std::vector<Target> targets;
@@ -71,23 +74,33 @@ struct World::CollisionGrid {
     Target& t = targets[used++];
     t.members.clear();
     t.boxes.clear();
-    if (t.gridded)
-      for (auto& c : t.cells) c.clear();
     t.gridded = false;
     return t;
   }
 
+  template <class Fn>
+  static void cells_of(const Box& b, Fn&& fn) {
+    for (int r = row(b.t); r <= row(b.b); ++r)
+      for (int c = col(b.l); c <= col(b.r); ++c) fn(static_cast<std::size_t>(r) * kCols + static_cast<std::size_t>(c));
+  }
+
   void build_grid(Target& t) {
     t.gridded = true;
-    t.cells.resize(static_cast<std::size_t>(kCols) * kRows);
+    t.start.assign(static_cast<std::size_t>(kCols) * kRows + 1, 0);
+    for (const Box& b : t.boxes)
+      if (b.valid) cells_of(b, [&](std::size_t c) { ++t.start[c + 1]; });
+    for (std::size_t c = 1; c < t.start.size(); ++c) t.start[c] += t.start[c - 1];
+    // Room to spare, so instances moving across cells do not make the list grow frame by frame.
+    const auto entries = static_cast<std::size_t>(t.start.back());
+    if (t.items.capacity() < entries) t.items.reserve(2 * entries);
+    t.items.resize(entries);
+    std::vector<int>& fill = found;  // the next free place of each cell, borrowed for the build
+    fill.assign(t.start.begin(), t.start.end() - 1);
+    for (std::size_t j = 0; j < t.boxes.size(); ++j)
+      if (t.boxes[j].valid)
+        cells_of(t.boxes[j], [&](std::size_t c) { t.items[static_cast<std::size_t>(fill[c]++)] = static_cast<int>(j); });
     t.seen.assign(t.members.size(), 0);
     t.query = 0;
-    for (std::size_t j = 0; j < t.members.size(); ++j) {
-      const Box& b = t.boxes[j];
-      if (!b.valid) continue;
-      for (int r = row(b.t); r <= row(b.b); ++r)
-        for (int c = col(b.l); c <= col(b.r); ++c) t.cells[static_cast<std::size_t>(r) * kCols + c].push_back(static_cast<int>(j));
-    }
   }
 
   // The members whose box overlaps `box`, in creation order.
@@ -100,13 +113,14 @@ struct World::CollisionGrid {
       return found;
     }
     ++t.query;
-    for (int r = row(box.t); r <= row(box.b); ++r)
-      for (int c = col(box.l); c <= col(box.r); ++c)
-        for (int j : t.cells[static_cast<std::size_t>(r) * kCols + c]) {
-          if (t.seen[static_cast<std::size_t>(j)] == t.query) continue;
-          t.seen[static_cast<std::size_t>(j)] = t.query;
-          if (box.overlaps(t.boxes[static_cast<std::size_t>(j)])) found.push_back(j);
-        }
+    cells_of(box, [&](std::size_t c) {
+      for (int k = t.start[c]; k < t.start[c + 1]; ++k) {
+        const auto j = static_cast<std::size_t>(t.items[static_cast<std::size_t>(k)]);
+        if (t.seen[j] == t.query) continue;
+        t.seen[j] = t.query;
+        if (box.overlaps(t.boxes[j])) found.push_back(static_cast<int>(j));
+      }
+    });
     std::sort(found.begin(), found.end());
     return found;
   }
@@ -680,6 +694,7 @@ void World::collision_phase() {
           target.members.push_back(b);
           target.boxes.push_back(box(*b));
         }
+      g.found.reserve(std::max(target.members.size(), static_cast<std::size_t>(CollisionGrid::kCols) * CollisionGrid::kRows));
       if (target.members.size() >= CollisionGrid::kGridFrom) g.build_grid(target);
     }
   }
