@@ -240,7 +240,9 @@ void SdlRenderer::end_frame() {}
 
 void SdlRenderer::keep(const Call& c) {
   frame_.push_back(c);
-  if (immediate_) issue(c);
+  if (!immediate_) return;
+  SDL_SetRenderTarget(r_, target_);
+  issue(c);
 }
 
 void SdlRenderer::sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale,
