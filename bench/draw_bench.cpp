@@ -2,14 +2,12 @@
 // window shown): the world's draw pass into the 800 x 480 target, and putting the frame on the
 // window (letterbox and banner). The rendered pictures come from the build's asset folder.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "app/asset_index.h"
 #include "app/game.h"
-#include "bench/room0_in_play.h"
+#include "bench/program.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
@@ -72,16 +70,9 @@ void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
   }
   TimedRenderer timed(sdl);
   RecordingSoundBackend backend(64, [](const std::string&) { return 2.0; });
-  SoundSystem sound(backend);
-  Services services;
-  SettingsStore settings(std::filesystem::temp_directory_path() / ("dokun-bench-draw-" + std::to_string(::getpid())));
-  World w(sound, timed, services, settings);
-  SystemHooks hooks;
-  hooks.online = [] { return true; };
-  hooks.tilt_y = [] { return 0.0; };
-  hooks.display_w = kScreenW;
-  hooks.display_h = kScreenH;
-  services.set_hooks(hooks);
+  bench::ProgramWorld program(backend, timed);
+  World& w = program.world;
+  const Services& services = program.services;
   register_game(w);
   bench::put_room0_in_play(w);
   // The first frames put on the window set up its surface: not part of a frame's cost.
@@ -104,8 +95,6 @@ void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
   state.counters["draw_ms"] = frames ? timed.drawing_ms() / frames : 0;
   state.counters["present_ms"] = frames ? present_ms / frames : 0;
   state.counters["draw_and_present_ms"] = frames ? (timed.drawing_ms() + present_ms) / frames : 0;
-  std::error_code ec;
-  std::filesystem::remove_all(settings.dir(), ec);
 }
 BENCHMARK(BM_DrawRoom0InPlaySoftware)->Unit(benchmark::kMillisecond);
 

@@ -6,13 +6,9 @@
 // - the allocations of a steady frame of room0 in play (a rhythm, ten touches, decorations) and of
 //   the collision screen, counted by the counting allocator linked into this program.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "app/game.h"
 #include "bench/counting_allocator.h"
-#include "bench/room0_in_play.h"
+#include "bench/program.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -85,22 +81,9 @@ BENCHMARK(BM_StepCollidingInstances)->Arg(500)->Arg(1000)->Unit(benchmark::kMill
 // The program's frame without a trace sink, as a window run without --trace has it.
 struct Program {
   RecordingSoundBackend backend{64, [](const std::string&) { return 2.0; }};
-  SoundSystem sound{backend};
   RecordingRenderer renderer;
-  Services services;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dokun-bench-" + std::to_string(::getpid()));
-  SettingsStore settings{dir};
-  World world{sound, renderer, services, settings};
-  Program() {
-    SystemHooks hooks;
-    hooks.online = [] { return true; };
-    hooks.tilt_y = [] { return 0.0; };
-    services.set_hooks(hooks);
-  }
-  ~Program() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  bench::ProgramWorld p{backend, renderer};
+  World& world = p.world;
 };
 
 void count_steady_frames(benchmark::State& state, World& w) {

@@ -27,6 +27,7 @@
 
 #include "app/asset_index.h"
 #include "app/game.h"
+#include "bench/program.h"
 #include "common/globals.h"
 #include "platform/openal/openal_sound.h"
 #include "platform/world.h"
@@ -107,15 +108,9 @@ void BM_KeyToMixerOnDevice(benchmark::State& state) {
   }
   const DeviceFigures dev = read_device();
 
-  SoundSystem sound(*al);
   RecordingRenderer renderer;
-  Services services;
-  SettingsStore settings(std::filesystem::temp_directory_path() / ("dokun-bench-latency-" + std::to_string(::getpid())));
-  World w(sound, renderer, services, settings);
-  SystemHooks hooks;
-  hooks.online = [] { return true; };
-  hooks.tilt_y = [] { return 0.0; };
-  services.set_hooks(hooks);
+  bench::ProgramWorld program(*al, renderer);
+  World& w = program.world;
   register_game(w);
   w.start("room0");
   globals(w).nota = 9;
@@ -170,8 +165,6 @@ void BM_KeyToMixerOnDevice(benchmark::State& state) {
               dev.name.c_str(), std::getenv("ALSOFT_DRIVERS"), dev.rate, dev.refresh, dev.period_ms, dev.queue_ms);
   std::printf("%zu presses: key to mixer %.2f ms (worst %.2f), key to ear %.2f ms (worst %.2f)\n", to_mixer.size(),
               mean, worst, mean + queue, worst + queue);
-  std::error_code ec;
-  std::filesystem::remove_all(settings.dir(), ec);
 }
 BENCHMARK(BM_KeyToMixerOnDevice)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 

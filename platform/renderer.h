@@ -62,8 +62,9 @@ class Renderer {
   NameMap<int> handles_;
 };
 
-// Keeps the draw calls of the last frame. The names' storage is kept from frame to frame, so a
-// frame like the one before allocates nothing.
+// Keeps the draw calls of the last frame. The calls' storage is kept from frame to frame (a call
+// takes the place of the one drawn in the same place the frame before), so a frame like the one
+// before allocates nothing.
 class RecordingRenderer : public Renderer {
  public:
   struct Cmd {
@@ -75,33 +76,46 @@ class RecordingRenderer : public Renderer {
     double alpha = 1;
   };
 
-  void begin_frame() override {
-    for (Cmd& c : cmds_) spare_.push_back(std::move(c.name));
-    cmds_.clear();
-  }
+  void begin_frame() override { used_ = 0; }
   void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
               int blend, double alpha) override {
-    cmds_.push_back({Cmd::Sprite, kept(name), frame, x, y, 0, 0, xscale, yscale, angle, blend, alpha});
+    Cmd& c = next();
+    c.kind = Cmd::Sprite;
+    c.name.assign(name);
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    c.x2 = c.y2 = 0;
+    c.xscale = xscale;
+    c.yscale = yscale;
+    c.angle = angle;
+    c.color = blend;
+    c.alpha = alpha;
   }
   void rect(double x1, double y1, double x2, double y2, int color, double alpha) override {
-    cmds_.push_back({Cmd::Rect, kept(""), 0, x1, y1, x2, y2, 1, 1, 0, color, alpha});
+    Cmd& c = next();
+    c.kind = Cmd::Rect;
+    c.name.clear();
+    c.frame = 0;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.xscale = c.yscale = 1;
+    c.angle = 0;
+    c.color = color;
+    c.alpha = alpha;
   }
+  void end_frame() override { cmds_.resize(used_, Cmd{Cmd::Rect, {}}); }
   const std::vector<Cmd>& cmds() const { return cmds_; }
 
  private:
-  // A name in storage kept from an earlier frame.
-  std::string kept(std::string_view name) {
-    std::string n;
-    if (!spare_.empty()) {
-      n = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    n.assign(name);
-    return n;
+  Cmd& next() {
+    if (used_ == cmds_.size()) cmds_.push_back({Cmd::Rect, {}});
+    return cmds_[used_++];
   }
-
   std::vector<Cmd> cmds_;
-  std::vector<std::string> spare_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace dk

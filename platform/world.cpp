@@ -317,10 +317,20 @@ void World::run(Instance& inst, Handler ObjectType::*which) {
 
 // ---- pictures, motion, paths ----
 
+namespace {
+// Names are short: compared in place, without a call into the library.
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+}  // namespace
+
 const SpriteEntry* World::sprite_of(const Instance& inst) const {
   if (inst.sprite.empty()) return nullptr;
   const SpriteTable::Slot* s = inst.sprite_slot;
-  if (!s || inst.sprite_table != sprites_.generation() || s->first != inst.sprite) {
+  if (!s || inst.sprite_table != sprites_.generation() || !same_name(s->first, inst.sprite)) {
     s = sprites_.slot(inst.sprite);
     inst.sprite_slot = s;
     inst.sprite_table = sprites_.generation();
@@ -738,8 +748,12 @@ void World::draw_phase() {
   draw_list_.clear();
   for (Instance* i : snapshot())
     if (i->visible) draw_list_.push_back(i);
-  std::sort(draw_list_.begin(), draw_list_.end(),
-            [](auto* a, auto* b) { return a->depth != b->depth ? a->depth > b->depth : a->order < b->order; });
+  auto before = [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->order < b->order;
+  };
+  // Depths seldom change, so the list, in creation order, is often in drawing order already.
+  if (!std::is_sorted(draw_list_.begin(), draw_list_.end(), before))
+    std::sort(draw_list_.begin(), draw_list_.end(), before);
   for (Instance* i : draw_list_) {
     if (!i->alive || !i->active) continue;
     if (i->type->draw)

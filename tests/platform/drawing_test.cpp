@@ -4,10 +4,8 @@
 // window's pixels after each are compared.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 #include "app/asset_index.h"
@@ -16,6 +14,7 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/world.h"
+#include "tests/platform/program_world.h"
 
 namespace dk {
 namespace {
@@ -109,16 +108,10 @@ class Drawing : public ::testing::Test {
 
 TEST_F(Drawing, Room0InPlayIsShownAsIfDrawnWhole) {
   RecordingSoundBackend backend(64, sound_length);
-  SoundSystem sound(backend);
-  Services services;
-  SettingsStore settings(std::filesystem::temp_directory_path() / ("dokun-drawing-" + std::to_string(::getpid())));
-  World w(sound, *both_, services, settings);
-  SystemHooks hooks;
-  hooks.online = [] { return true; };
-  hooks.tilt_y = [] { return 0.0; };
-  hooks.display_w = kScreenW;
-  hooks.display_h = kScreenH;
-  services.set_hooks(hooks);
+  test::ProgramWorld program(backend, *both_);
+  World& w = program.world;
+  w.set_strict(true);
+  const Services& services = program.services;
   register_game(w);
   w.start(kFirstScreen);
   // The opening screen, a touch to the keyboard, a rhythm, fingers sliding over the note keys.
@@ -147,8 +140,6 @@ TEST_F(Drawing, Room0InPlayIsShownAsIfDrawnWhole) {
   }
   for (int id = 0; id < kMaxTouches; ++id) w.push_input({InputEvent::TouchUp, id, 0, 0});
   run(20);
-  std::error_code ec;
-  std::filesystem::remove_all(settings.dir(), ec);
 }
 
 // Pictures moving, scaled, turned, mirrored, tinted and see-through over the background, with

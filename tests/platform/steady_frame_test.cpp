@@ -2,17 +2,16 @@
 // program's own global operator new, on the platform's every phase and on the program's room0 in
 // play (a rhythm looping, ten fingers on the note keys, the decorations moving).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 #include "app/game.h"
 #include "assets/catalogue.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/world.h"
+#include "tests/platform/program_world.h"
 
 namespace {
 std::atomic<long> g_news{0};
@@ -36,27 +35,15 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace dk {
 namespace {
 
-// The world as a window run has it without --trace: no trace sink.
+// The program as a window run has it, with strict name checks.
 struct Program {
   RecordingSoundBackend backend{64, sound_length};
-  SoundSystem sound{backend};
   RecordingRenderer renderer;
-  Services services;
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("dokun-steady-" + std::to_string(::getpid()));
-  SettingsStore settings{dir};
-  World w{sound, renderer, services, settings};
+  test::ProgramWorld program{backend, renderer};
+  World& w = program.world;
   Program() {
-    SystemHooks hooks;
-    hooks.online = [] { return true; };
-    hooks.tilt_y = [] { return 0.0; };
-    services.set_hooks(hooks);
     w.set_strict(true);
-    sound.set_strict(true);
-  }
-  ~Program() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    program.sound.set_strict(true);
   }
   // Allocations over n frames.
   long frames(int n) {

@@ -1,12 +1,15 @@
-// room0 as a player has it in play: a rhythm loop playing, ten fingers resting on the note keys and
-// the screen's decorations moving. Benchmarks measure their frames from here.
+// The program's world as the benchmarks run it, and room0 as a player has it in play.
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/world.h"
+#include "tests/platform/program_world.h"
 
 namespace dk::bench {
+
+using test::ProgramWorld;
 
 // The centre of the first active instance of a type.
 inline Point centre_of(World& w, const char* type) {
@@ -16,7 +19,8 @@ inline Point centre_of(World& w, const char* type) {
   return b.valid ? Point{(b.l + b.r) / 2, (b.t + b.b) / 2} : Point{i->x, i->y};
 }
 
-// Starts room0 on a world that has the game registered and leaves it in play.
+// room0 in play: a rhythm loop playing, ten fingers resting on the note keys and the screen's
+// decorations moving. Starts room0 on a world that has the game registered and leaves it so.
 inline void put_room0_in_play(World& w) {
   w.start("room0");
   w.step_frame();
