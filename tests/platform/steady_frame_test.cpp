@@ -1,5 +1,5 @@
 // A frame in which nothing is created or destroyed allocates no memory: counted by this test
-// program's own global operator new, on the platform's every phase and on the program's room0 in
+// program's own global operator new (in a sanitizer build, by the sanitizer's allocator), on the platform's every phase and on the program's room0 in
 // play (a rhythm looping, ten fingers on the note keys, the decorations moving).
 #include <gtest/gtest.h>
 
@@ -17,10 +17,19 @@ namespace {
 std::atomic<long> g_news{0};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator serves every allocation and tells of each one.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, std::size_t),
+                                                         void (*on_free)(const volatile void*));
+namespace {
+void on_allocation(const volatile void*, std::size_t) { g_news.fetch_add(1, std::memory_order_relaxed); }
+void on_release(const volatile void*) {}
+const int g_hooked = __sanitizer_install_malloc_and_free_hooks(on_allocation, on_release);
+}  // namespace
+#else
 // The allocation functions of this program, memory from malloc; the compiler cannot see that
 // the delete below frees what this new made.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 void* operator new(std::size_t n) {
   g_news.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -31,6 +40,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace dk {
 namespace {

@@ -327,12 +327,13 @@ TEST(World, ATypesInstancesStayInCreationOrderThroughChangesAndEnds) {
   EXPECT_EQ(r.w().find(4), nullptr);
   EXPECT_EQ(r.w().find(99), nullptr);
   Instance& made = r.w().create("a", 5, 0);
+  const InstanceId made_id = made.id;
   EXPECT_EQ(xs("a"), (std::vector<int>{2, 5}));
-  EXPECT_EQ(r.w().find(made.id), &made);
+  EXPECT_EQ(r.w().find(made_id), &made);
   r.w().add_room({"empty", {}, nullptr});
   r.w().start("empty");  // another screen: the old instances end
   EXPECT_EQ(r.w().count("a") + r.w().count("b"), 0);
-  EXPECT_EQ(r.w().find(made.id), nullptr);
+  EXPECT_EQ(r.w().find(made_id), nullptr);
 }
 
 // A sprite is looked up again whenever its name changes, however it is changed, and whenever the
