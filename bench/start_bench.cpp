@@ -5,8 +5,10 @@
 // - headless with the loopback device (every sound decoded, as on a device): the whole run of three
 //   frames in which a touch opens the keyboard screen, to the end of the process;
 // - headless on the clock (sound lengths only), the same three frames.
-// Peak memory is the process's largest resident set; the decoded sounds are what all the sound
-// files hold as 16-bit samples, read from their headers here.
+// Each is run five times: the quickest start and the largest peak are reported. Peak memory is the
+// process's largest resident set; the decoded sounds are what all the sound files hold as 16-bit
+// samples, read from their headers here. DOKUN_BENCH_PROGRAM names another build of the program to
+// measure instead of this one's.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sndfile.h>
@@ -14,7 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +64,9 @@ Run run_program(const std::vector<std::string>& args, const std::vector<std::pai
   if (pid == 0) {
     for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
     std::vector<char*> argv;
-    std::string bin = DOKUN_BINARY;
+    // Another build of the program may be measured the same way, for a comparison.
+    const char* other = std::getenv("DOKUN_BENCH_PROGRAM");
+    std::string bin = other && *other ? other : DOKUN_BINARY;
     argv.push_back(bin.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());
@@ -93,7 +99,23 @@ Run run_program(const std::vector<std::string>& args, const std::vector<std::pai
   return r;
 }
 
-void report(benchmark::State& state, const Run& r, double decoded) {
+// Of all runs: the quickest start (the machine may be busy with other work) and the largest peak.
+struct Runs {
+  Run best;
+  int runs = 0;
+  void add(const Run& r) {
+    if (runs++ == 0) {
+      best = r;
+      return;
+    }
+    if (r.seconds >= 0 && (best.seconds < 0 || r.seconds < best.seconds)) best.seconds = r.seconds;
+    best.peak_mib = std::max(best.peak_mib, r.peak_mib);
+    if (r.status != 0) best.status = r.status;
+  }
+};
+
+void report(benchmark::State& state, const Runs& runs, double decoded) {
+  const Run& r = runs.best;
   state.counters["start_s"] = r.seconds;
   state.counters["peak_MiB"] = r.peak_mib;
   state.counters["decoded_sounds_MiB"] = decoded;
@@ -114,13 +136,13 @@ void window(benchmark::State& state, std::vector<std::pair<std::string, std::str
   Folder f;
   const double decoded = decoded_sounds_mib();
   env.insert(env.end(), {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
-  Run r;
+  Runs r;
   for (auto _ : state) {
     fs::remove_all(f.dir / "data");
     fs::remove(f.dir / "trace.jsonl");
-    r = run_program({"--assets", DOKUN_ASSET_DIR, "--data-dir", (f.dir / "data").string(), "--trace",
+    r.add(run_program({"--assets", DOKUN_ASSET_DIR, "--data-dir", (f.dir / "data").string(), "--trace",
                      (f.dir / "trace.jsonl").string(), "--seed", "1", "--online", "no"},
-                    env, f.dir / "trace.jsonl", true);
+                    env, f.dir / "trace.jsonl", true));
   }
   report(state, r, decoded);
 }
@@ -128,13 +150,13 @@ void window(benchmark::State& state, std::vector<std::pair<std::string, std::str
 // The renderer the window opens by default: under the offscreen driver an OpenGL one, through
 // Mesa's software rasteriser, whose libraries are part of the process's memory.
 void BM_StartInWindow(benchmark::State& state) { window(state, {}); }
-BENCHMARK(BM_StartInWindow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartInWindow)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // SDL's own software renderer, with no graphics library loaded for the window's surface.
 void BM_StartInWindowSoftwareRenderer(benchmark::State& state) {
   window(state, {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
 }
-BENCHMARK(BM_StartInWindowSoftwareRenderer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartInWindowSoftwareRenderer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void headless(benchmark::State& state, bool loopback) {
   Folder f;
@@ -143,22 +165,22 @@ void headless(benchmark::State& state, bool loopback) {
     std::ofstream in(f.dir / "open.txt");
     in << "0 touch_down 0 400 240\n1 touch_up 0\n";
   }
-  Run r;
+  Runs r;
   for (auto _ : state) {
     fs::remove_all(f.dir / "data");
     std::vector<std::string> args = {"--headless", "--frames", "3", "--input", (f.dir / "open.txt").string(),
                                      "--assets", DOKUN_ASSET_DIR, "--data-dir", (f.dir / "data").string()};
     if (loopback) args.insert(args.end(), {"--audio", "loopback"});
-    r = run_program(args, {}, {}, false);
+    r.add(run_program(args, {}, {}, false));
   }
   report(state, r, decoded);
 }
 
 void BM_StartHeadlessLoopback(benchmark::State& state) { headless(state, true); }
-BENCHMARK(BM_StartHeadlessLoopback)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartHeadlessLoopback)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartHeadlessClock(benchmark::State& state) { headless(state, false); }
-BENCHMARK(BM_StartHeadlessClock)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartHeadlessClock)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
