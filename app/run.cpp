@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "app/asset_index.h"
@@ -104,14 +105,6 @@ std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx) {
   });
 }
 
-std::string describe(const OpenAlSound& al) {
-  const OpenAlSound::DeviceInfo d = al.device_info();
-  std::ostringstream out;
-  out << d.name << ", " << d.rate << " Hz, period " << d.period_frames << " frames";
-  if (d.rate > 0) out << " (" << (d.period_frames * 1000.0 / d.rate) << " ms)";
-  return out.str();
-}
-
 void say_folders(const Verbose& v, const AssetIndex& idx, const Options& o) {
   v.say("assets", idx.dir.string());
   v.say("data folder", data_dir(o).string());
@@ -189,7 +182,7 @@ int run_headless(const Options& o, const Program& program) {
     if (!al) return fail(error);
     if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
     al->clock_by_frames(true);
-    verbose.say("audio device", "loopback: " + describe(*al));
+    verbose.say("audio device", "loopback: " + describe(al->timing()));
     backend = std::move(al);
   } else {
     backend = clock_backend(*idx);
@@ -279,20 +272,29 @@ int run_window(const Options& o, const Program& program) {
   if (!window) return fail("no display to open a window on (" + error + "); use --headless to run without one");
   SdlRenderer renderer(window->renderer());
   if (!renderer.ok()) return fail("cannot draw in the window: " + std::string(SDL_GetError()));
-  if (!renderer.load(idx->dir / "sprites", idx->sprites, error)) return fail(error);
   verbose.say("video driver", window->video_driver());
   verbose.say("renderer", window->renderer_name());
 
-  // Sound on the machine's device; without one the program runs silent on a clock.
+  // Sound on the machine's device; without one the program runs silent on a clock. The sounds
+  // decode on threads of their own while this thread loads the pictures (whose files decode on
+  // threads too), so the two take the time of the longer, not of both.
   std::unique_ptr<SoundBackend> backend;
+  std::string sound_error;
+  std::thread sounds;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
-    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
-    verbose.say("audio device", describe(*al));
+    verbose.say("audio device", describe(al->timing()));
+    sounds = std::thread([&sound_error, al = al.get(), dir = idx->dir / "sounds", &names = idx->sounds] {
+      al->load(dir, names, sound_error);
+    });
     backend = std::move(al);
   } else {
     std::cerr << "dokun: warning: " << error << "; the keyboard runs without sound\n";
     backend = clock_backend(*idx);
   }
+  const bool pictures = renderer.load(idx->dir / "sprites", idx->sprites, error);
+  if (sounds.joinable()) sounds.join();
+  if (!pictures) return fail(error);
+  if (!sound_error.empty()) return fail(sound_error);
   say_folders(verbose, *idx, o);
 
   TraceFile trace;
@@ -332,7 +334,8 @@ int run_window(const Options& o, const Program& program) {
   program.install(world);
   world.start(program.first_screen);
 
-  // A fixed step of 60 frames a second: as many frames as the clock owes, then one picture.
+  // A fixed step of 60 frames a second: as many frames as the clock owes, then one picture. Only
+  // the shown frame is drawn: the renderer draws a frame when it is put on the window.
   const double step = 1.0 / kFrameRate;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -344,6 +347,8 @@ int run_window(const Options& o, const Program& program) {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+      // The renderer lost what its target held: the next shown frame is drawn whole.
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) renderer.redraw_all();
       events.clear();
       input.translate(e, events);
       for (const InputEvent& ev : events) world.push_input(ev);

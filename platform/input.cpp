@@ -18,19 +18,17 @@ void Input::begin_frame() {
   // A touch that ends in this frame cannot start again in it, nor a key go down a second time: such
   // an event, and every later one of the same touch or key, waits for the next frame, so no release
   // and no press is lost.
-  std::deque<InputEvent> later;
+  later_.clear();
   std::array<bool, kMaxTouches> touch_waits{};
   std::array<bool, key::kCount> key_waits{};
-  while (!queue_.empty()) {
-    const InputEvent e = queue_.front();
-    queue_.pop_front();
+  for (const InputEvent& e : queue_) {
     const bool is_touch = e.kind == InputEvent::TouchDown || e.kind == InputEvent::TouchMove ||
                           e.kind == InputEvent::TouchUp;
     if (is_touch && e.id >= 0 && e.id < kMaxTouches) {
       if (!touch_waits[e.id] && e.kind == InputEvent::TouchDown && touches_[e.id].went_up)
         touch_waits[e.id] = true;
       if (touch_waits[e.id]) {
-        later.push_back(e);
+        later_.push_back(e);
         continue;
       }
     } else if (!is_touch && valid(e.id)) {
@@ -38,7 +36,7 @@ void Input::begin_frame() {
           std::find(deferred_up_.begin(), deferred_up_.end(), e.id) != deferred_up_.end())
         key_waits[e.id] = true;
       if (key_waits[e.id]) {
-        later.push_back(e);
+        later_.push_back(e);
         continue;
       }
     }
@@ -79,7 +77,9 @@ void Input::begin_frame() {
         break;
     }
   }
-  queue_ = std::move(later);
+  // The waiting events are the queue now; both lists keep their storage for the next frames.
+  queue_.swap(later_);
+  later_.clear();
 
   pressed_.fill(false);
   held_.fill(false);

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "platform/types.h"
@@ -90,7 +89,8 @@ class Input {
   // The touches (a bit per id) inside the rectangle that go on into the next frame.
   unsigned lasting_inside(const VKey& k) const;
 
-  std::deque<InputEvent> queue_;
+  std::vector<InputEvent> queue_;
+  std::vector<InputEvent> later_;  // events waiting for the next frame, while the queue is applied
   std::array<Touch, kMaxTouches> touches_{};
   std::array<int, key::kCount> hw_count_{};
   std::array<bool, key::kCount> hw_went_down_{};

@@ -10,10 +10,11 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/assets_table.h"
 #include "platform/types.h"
 
 namespace dk {
@@ -52,6 +53,16 @@ struct ObjectType {
   Handler leave;
   Handler draw;     // replaces the default drawing of the instance's sprite
   Handler draw_gui; // screen-layer drawing, after all ordinary drawing
+
+  // Kept by the world: the instances of this type (alive ones, active or not, and ones that ended
+  // in this frame) in creation order, so operations on a type never look at other instances.
+  std::vector<Instance*> members;
+  // Kept by the world for its collision phase: the types the collision handlers name, looked up
+  // once a frame, and where this type's instances stand in the phase's list of targets.
+  std::vector<ObjectType*> collision_types;
+  long collision_types_frame = -1;
+  long target_frame = -1;
+  int target_index = -1;
 };
 
 enum class PathEnd { Stop, Reverse };
@@ -80,16 +91,19 @@ class Instance {
 
   std::array<int, kAlarmCount> alarm{};  // frames left; -1 when not set
 
-  std::unordered_map<std::string, double> vars;
+  NameMap<double> vars;
 
   bool active = true;
   bool alive = true;
 
   const std::string& name() const { return type->name; }
-  bool is(const std::string& type_name) const { return alive && type && type->name == type_name; }
+  bool is(std::string_view type_name) const { return alive && type && type->name == type_name; }
 
-  double& var(const std::string& key) { return vars[key]; }
-  double get(const std::string& key, double fallback = 0) const {
+  double& var(std::string_view key) {
+    auto it = vars.find(key);
+    return it != vars.end() ? it->second : vars.emplace(std::string(key), 0.0).first->second;
+  }
+  double get(std::string_view key, double fallback = 0) const {
     auto it = vars.find(key);
     return it == vars.end() ? fallback : it->second;
   }
@@ -101,9 +115,9 @@ class Instance {
   void add_motion(double direction_deg, double speed);
 
   // Picture: keeping frame and speed, or setting them.
-  void set_sprite(const std::string& name) { sprite = name; }
-  void set_sprite(const std::string& name, double frame, double speed) {
-    sprite = name;
+  void set_sprite(std::string_view name) { sprite.assign(name); }
+  void set_sprite(std::string_view name, double frame, double speed) {
+    sprite.assign(name);
     image_index = frame;
     image_speed = speed;
   }
@@ -118,6 +132,11 @@ class Instance {
 
   bool was_outside = false;
   long order = 0;  // creation order: the order in which instances run their handlers
+
+  // Kept by the world: the sprite table's row for `sprite`, found again only when the name or the
+  // table changes (checked by comparing the names, so any way of changing `sprite` is seen).
+  mutable const SpriteTable::Slot* sprite_slot = nullptr;
+  mutable std::uint64_t sprite_table = 0;
 };
 
 }  // namespace dk

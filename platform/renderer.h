@@ -1,11 +1,17 @@
 // What the objects draw with. The world draws every frame through this interface; the SDL
 // renderer puts it on the window (or an offscreen target for screenshots), the recording renderer
 // keeps the calls for tests.
+//
+// A picture may be drawn by name, or by a handle taken once for its name: the world takes a handle
+// per sprite name and draws by it, so no frame looks a name up. Handles stay valid until the
+// renderer's pictures change, which `pictures_generation` tells.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/assets_table.h"
 #include "platform/types.h"
 
 namespace dk {
@@ -21,6 +27,22 @@ class Renderer {
   virtual void rect(double x1, double y1, double x2, double y2, int color, double alpha) = 0;
   virtual void end_frame() {}
 
+  // The handle of a picture name; a negative handle draws nothing. By default a handle stands for
+  // the name and draws through `sprite`.
+  virtual int sprite_handle(const std::string& name) {
+    auto it = handles_.find(name);
+    if (it != handles_.end()) return it->second;
+    names_.push_back(name);
+    return handles_[name] = static_cast<int>(names_.size()) - 1;
+  }
+  virtual void sprite_by_handle(int handle, int frame, double x, double y, double xscale, double yscale, double angle,
+                                int blend, double alpha) {
+    if (handle >= 0 && handle < static_cast<int>(names_.size()))
+      sprite(names_[static_cast<std::size_t>(handle)], frame, x, y, xscale, yscale, angle, blend, alpha);
+  }
+  // Starts at 1 and grows whenever the renderer's pictures change.
+  unsigned pictures_generation() const { return pictures_generation_; }
+
   // The screen layer's coordinate space.
   void set_gui_size(int w, int h) {
     gui_w_ = w;
@@ -29,12 +51,20 @@ class Renderer {
   int gui_w() const { return gui_w_; }
   int gui_h() const { return gui_h_; }
 
+ protected:
+  void pictures_changed() { ++pictures_generation_; }
+
  private:
   int gui_w_ = kScreenW;
   int gui_h_ = kScreenH;
+  unsigned pictures_generation_ = 1;
+  std::vector<std::string> names_;
+  NameMap<int> handles_;
 };
 
-// Keeps the draw calls of the last frame.
+// Keeps the draw calls of the last frame. The calls' storage is kept from frame to frame (a call
+// takes the place of the one drawn in the same place the frame before), so a frame like the one
+// before allocates nothing.
 class RecordingRenderer : public Renderer {
  public:
   struct Cmd {
@@ -46,18 +76,46 @@ class RecordingRenderer : public Renderer {
     double alpha = 1;
   };
 
-  void begin_frame() override { cmds_.clear(); }
+  void begin_frame() override { used_ = 0; }
   void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
               int blend, double alpha) override {
-    cmds_.push_back({Cmd::Sprite, name, frame, x, y, 0, 0, xscale, yscale, angle, blend, alpha});
+    Cmd& c = next();
+    c.kind = Cmd::Sprite;
+    c.name.assign(name);
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    c.x2 = c.y2 = 0;
+    c.xscale = xscale;
+    c.yscale = yscale;
+    c.angle = angle;
+    c.color = blend;
+    c.alpha = alpha;
   }
   void rect(double x1, double y1, double x2, double y2, int color, double alpha) override {
-    cmds_.push_back({Cmd::Rect, "", 0, x1, y1, x2, y2, 1, 1, 0, color, alpha});
+    Cmd& c = next();
+    c.kind = Cmd::Rect;
+    c.name.clear();
+    c.frame = 0;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.xscale = c.yscale = 1;
+    c.angle = 0;
+    c.color = color;
+    c.alpha = alpha;
   }
+  void end_frame() override { cmds_.resize(used_, Cmd{Cmd::Rect, {}}); }
   const std::vector<Cmd>& cmds() const { return cmds_; }
 
  private:
+  Cmd& next() {
+    if (used_ == cmds_.size()) cmds_.push_back({Cmd::Rect, {}});
+    return cmds_[used_++];
+  }
   std::vector<Cmd> cmds_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace dk

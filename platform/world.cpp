@@ -39,17 +39,108 @@ void Instance::add_motion(double direction_deg, double spd) {
 
 // ---- World ----
 
+// The collision phase's targets: for every type that a collision handler names, its instances as
+// the phase begins with their boxes, and for a type with many instances a grid of cells over the
+// screen, so an instance is tested only against the instances near it.
+struct World::CollisionGrid {
+  static constexpr double kCell = 64;
+  static constexpr int kGridFrom = 24;  // fewer instances are simply tested one by one
+  // The grid covers the screen and a margin; boxes beyond it fall into its border cells.
+  static constexpr double kMargin = 128;
+  static constexpr int kCols = static_cast<int>((kScreenW + 2 * kMargin) / kCell) + 1;
+  static constexpr int kRows = static_cast<int>((kScreenH + 2 * kMargin) / kCell) + 1;
+
+  struct Target {
+    ObjectType* type = nullptr;
+    std::vector<Instance*> members;
+    std::vector<Box> boxes;
+    bool gridded = false;
+    // The grid, cell by cell: cell c holds the member indices items[start[c] .. start[c + 1]),
+    // ascending. One list for all cells, so its storage is kept from frame to frame.
+    std::vector<int> start;
+    std::vector<int> items;
+    std::vector<unsigned> seen;  // per member: the query that last found it
+    unsigned query = 0;
+  };
+  std::vector<Target> targets;
+  std::size_t used = 0;
+  std::vector<int> found;
+
+  static int col(double x) { return std::clamp(static_cast<int>(std::floor((x + kMargin) / kCell)), 0, kCols - 1); }
+  static int row(double y) { return std::clamp(static_cast<int>(std::floor((y + kMargin) / kCell)), 0, kRows - 1); }
+
+  Target& next() {
+    if (used == targets.size()) targets.emplace_back();
+    Target& t = targets[used++];
+    t.members.clear();
+    t.boxes.clear();
+    t.gridded = false;
+    return t;
+  }
+
+  template <class Fn>
+  static void cells_of(const Box& b, Fn&& fn) {
+    for (int r = row(b.t); r <= row(b.b); ++r)
+      for (int c = col(b.l); c <= col(b.r); ++c) fn(static_cast<std::size_t>(r) * kCols + static_cast<std::size_t>(c));
+  }
+
+  void build_grid(Target& t) {
+    t.gridded = true;
+    t.start.assign(static_cast<std::size_t>(kCols) * kRows + 1, 0);
+    for (const Box& b : t.boxes)
+      if (b.valid) cells_of(b, [&](std::size_t c) { ++t.start[c + 1]; });
+    for (std::size_t c = 1; c < t.start.size(); ++c) t.start[c] += t.start[c - 1];
+    // Room to spare, so instances moving across cells do not make the list grow frame by frame.
+    const auto entries = static_cast<std::size_t>(t.start.back());
+    if (t.items.capacity() < entries) t.items.reserve(2 * entries);
+    t.items.resize(entries);
+    std::vector<int>& fill = found;  // the next free place of each cell, borrowed for the build
+    fill.assign(t.start.begin(), t.start.end() - 1);
+    for (std::size_t j = 0; j < t.boxes.size(); ++j)
+      if (t.boxes[j].valid)
+        cells_of(t.boxes[j], [&](std::size_t c) { t.items[static_cast<std::size_t>(fill[c]++)] = static_cast<int>(j); });
+    t.seen.assign(t.members.size(), 0);
+    t.query = 0;
+  }
+
+  // The members whose box overlaps `box`, in creation order.
+  const std::vector<int>& near(Target& t, const Box& box) {
+    found.clear();
+    if (!box.valid) return found;
+    if (!t.gridded) {
+      for (std::size_t j = 0; j < t.members.size(); ++j)
+        if (box.overlaps(t.boxes[j])) found.push_back(static_cast<int>(j));
+      return found;
+    }
+    ++t.query;
+    cells_of(box, [&](std::size_t c) {
+      for (int k = t.start[c]; k < t.start[c + 1]; ++k) {
+        const auto j = static_cast<std::size_t>(t.items[static_cast<std::size_t>(k)]);
+        if (t.seen[j] == t.query) continue;
+        t.seen[j] = t.query;
+        if (box.overlaps(t.boxes[j])) found.push_back(static_cast<int>(j));
+      }
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+};
+
 World::World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings)
-    : sound_(sound), renderer_(renderer), services_(services), settings_(settings) {
+    : sound_(sound), renderer_(renderer), services_(services), settings_(settings),
+      grid_(std::make_unique<CollisionGrid>()) {
   sound_.set_trace(&trace_, &frame_);
   services_.set_trace(&trace_, &frame_);
   settings_.set_trace(&trace_, &frame_);
 }
 
-ObjectType& World::define(const std::string& name, int number) {
+World::~World() = default;
+
+ObjectType& World::define(std::string_view name, int number) {
   if (auto it = types_.find(name); it != types_.end()) {
     if (number >= 0 && it->second->number != number)
-      throw std::logic_error("object type " + name + " already has number " + std::to_string(it->second->number));
+      throw std::logic_error("object type " + std::string(name) + " already has number " +
+                             std::to_string(it->second->number));
     return *it->second;
   }
   if (number >= 0 && by_number_.count(number)) throw std::logic_error("object number taken: " + std::to_string(number));
@@ -58,22 +149,22 @@ ObjectType& World::define(const std::string& name, int number) {
     number = next_number_++;
   }
   auto t = std::make_unique<ObjectType>();
-  t->name = name;
+  t->name = std::string(name);
   t->number = number;
   ObjectType* p = t.get();
   by_number_[number] = p;
-  types_.emplace(name, std::move(t));
+  types_.emplace(std::string(name), std::move(t));
   return *p;
 }
 
-ObjectType* World::find_type(const std::string& name) {
+ObjectType* World::find_type(std::string_view name) {
   auto it = types_.find(name);
   return it == types_.end() ? nullptr : it->second.get();
 }
 
-ObjectType& World::type(const std::string& name) {
+ObjectType& World::type(std::string_view name) {
   ObjectType* t = find_type(name);
-  if (!t) throw std::logic_error("unknown object type: " + name);
+  if (!t) throw std::logic_error("unknown object type: " + std::string(name));
   return *t;
 }
 
@@ -94,14 +185,14 @@ void World::add_room(Room room) {
   rooms_[name] = std::move(room);
 }
 
-const Room* World::find_room(const std::string& name) const {
+const Room* World::find_room(std::string_view name) const {
   auto it = rooms_.find(name);
   return it == rooms_.end() ? nullptr : &it->second;
 }
 
 // ---- instances ----
 
-Instance& World::create(const std::string& type_name, double x, double y) {
+Instance& World::create(std::string_view type_name, double x, double y) {
   ObjectType& t = type(type_name);
   auto inst = std::make_unique<Instance>();
   inst->id = next_id_++;
@@ -115,6 +206,7 @@ Instance& World::create(const std::string& type_name, double x, double y) {
   inst->alarm.fill(-1);
   Instance& ref = *inst;
   instances_.push_back(std::move(inst));
+  t.members.push_back(&ref);  // the newest instance comes last in creation order
   if (t.create) t.create(*this, ref);
   // An instance that starts wholly outside the screen has not left it.
   ref.was_outside = ref.alive && outside(ref);
@@ -124,65 +216,72 @@ Instance& World::create(const std::string& type_name, double x, double y) {
 void World::destroy(Instance& inst) {
   if (!inst.alive) return;
   inst.alive = false;
+  someone_ended_ = true;
   if (inst.type->destroy) inst.type->destroy(*this, inst);
 }
 
-void World::destroy_all(const std::string& type_name) {
+void World::destroy_all(std::string_view type_name) {
   each(type_name, [&](Instance& i) { destroy(i); });
 }
 
-void World::change(Instance& inst, const std::string& type_name, bool run_create) {
+// A type's members stay in creation order: an instance changed into it takes its place by order.
+void World::add_member(Instance& inst) {
+  auto& m = inst.type->members;
+  m.insert(std::upper_bound(m.begin(), m.end(), inst.order, [](long o, const Instance* i) { return o < i->order; }),
+           &inst);
+}
+
+void World::remove_member(Instance& inst) {
+  auto& m = inst.type->members;
+  auto it = std::lower_bound(m.begin(), m.end(), inst.order, [](const Instance* i, long o) { return i->order < o; });
+  if (it != m.end() && *it == &inst) m.erase(it);
+}
+
+void World::change(Instance& inst, std::string_view type_name, bool run_create) {
   ObjectType& t = type(type_name);
   if (!inst.alive) return;
-  inst.type = &t;
+  if (inst.type != &t) {
+    remove_member(inst);
+    inst.type = &t;
+    add_member(inst);
+  }
   inst.sprite = t.sprite;
   inst.depth = t.depth;
   if (run_create && t.create) t.create(*this, inst);
 }
 
-void World::change_all(const std::string& from, const std::string& to, bool run_create) {
+void World::change_all(std::string_view from, std::string_view to, bool run_create) {
   type(to);
   each(from, [&](Instance& i) { change(i, to, run_create); });
 }
 
-void World::deactivate_all(const std::string& type_name) {
+void World::deactivate_all(std::string_view type_name) {
   each(type_name, [&](Instance& i) { i.active = false; });
 }
 
-void World::activate_all(const std::string& type_name) {
-  const ObjectType* t = &type(type_name);
-  for (auto& p : instances_)
-    if (p->alive && !p->active && p->type == t) p->active = true;
+void World::activate_all(std::string_view type_name) {
+  for (Instance* i : type(type_name).members)
+    if (i->alive && !i->active) i->active = true;
 }
 
-void World::each(const std::string& type_name, const std::function<void(Instance&)>& fn) {
-  const ObjectType* t = &type(type_name);
-  std::vector<Instance*> list;
-  for (auto& p : instances_)
-    if (p->alive && p->active && p->type == t) list.push_back(p.get());
-  for (Instance* i : list)
-    if (i->alive && i->active && i->type == t) fn(*i);
-}
-
-Instance* World::first(const std::string& type_name) {
-  const ObjectType* t = &type(type_name);
-  for (auto& p : instances_)
-    if (p->alive && p->active && p->type == t) return p.get();
+Instance* World::first(std::string_view type_name) {
+  for (Instance* i : type(type_name).members)
+    if (i->alive && i->active) return i;
   return nullptr;
 }
 
-int World::count(const std::string& type_name) {
-  const ObjectType* t = &type(type_name);
+int World::count(std::string_view type_name) {
   int n = 0;
-  for (auto& p : instances_)
-    if (p->alive && p->active && p->type == t) ++n;
+  for (const Instance* i : type(type_name).members)
+    if (i->alive && i->active) ++n;
   return n;
 }
 
+// Identities grow with creation, so the instances stand in the order of their identities.
 Instance* World::find(InstanceId id) {
-  for (auto& p : instances_)
-    if (p->alive && p->id == id) return p.get();
-  return nullptr;
+  auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
+                             [](const std::unique_ptr<Instance>& p, InstanceId v) { return p->id < v; });
+  return it != instances_.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
 }
 
 std::vector<Instance*> World::instances() {
@@ -192,15 +291,19 @@ std::vector<Instance*> World::instances() {
   return out;
 }
 
-std::vector<Instance*> World::snapshot() {
-  std::vector<Instance*> out;
-  out.reserve(instances_.size());
+std::vector<Instance*>& World::snapshot() {
+  phase_.clear();
   for (auto& p : instances_)
-    if (p->alive && p->active) out.push_back(p.get());
-  return out;
+    if (p->alive && p->active) phase_.push_back(p.get());
+  return phase_;
 }
 
 void World::compact() {
+  if (!someone_ended_) return;
+  someone_ended_ = false;
+  for (auto& [name, t] : types_)
+    t->members.erase(std::remove_if(t->members.begin(), t->members.end(), [](const Instance* i) { return !i->alive; }),
+                     t->members.end());
   instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& p) { return !p->alive; }),
                    instances_.end());
 }
@@ -214,11 +317,33 @@ void World::run(Instance& inst, Handler ObjectType::*which) {
 
 // ---- pictures, motion, paths ----
 
+namespace {
+// Names are short: compared in place, without a call into the library.
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+}  // namespace
+
+const SpriteEntry* World::sprite_of(const Instance& inst) const {
+  if (inst.sprite.empty()) return nullptr;
+  const SpriteTable::Slot* s = inst.sprite_slot;
+  if (!s || inst.sprite_table != sprites_.generation() || !same_name(s->first, inst.sprite)) {
+    s = sprites_.slot(inst.sprite);
+    inst.sprite_slot = s;
+    inst.sprite_table = sprites_.generation();
+  }
+  return s ? &s->second : nullptr;
+}
+
 Box World::box(const Instance& inst) const {
   Box b;
-  const SpriteInfo* s = inst.sprite.empty() ? nullptr : sprites_.find(inst.sprite);
-  if (!s && strict_ && !inst.sprite.empty()) throw std::logic_error("unknown sprite: " + inst.sprite);
-  if (!s) return b;
+  const SpriteEntry* e = sprite_of(inst);
+  if (!e && strict_ && !inst.sprite.empty()) throw std::logic_error("unknown sprite: " + inst.sprite);
+  if (!e) return b;
+  const SpriteInfo* s = &e->info;
   const double x1 = inst.x - s->ox * inst.xscale;
   const double x2 = inst.x + (s->w - s->ox) * inst.xscale;
   const double y1 = inst.y - s->oy * inst.yscale;
@@ -231,14 +356,15 @@ Box World::box(const Instance& inst) const {
   return b;
 }
 
-void World::move_grid(Instance& inst, const std::string& grid, double speed, bool relative) {
+void World::move_grid(Instance& inst, std::string_view grid, double speed, bool relative) {
   // Directions of the cells in keypad order, -1 for the stop cell.
   static constexpr double kCellDir[9] = {225, 270, 315, 180, -1, 0, 135, 90, 45};
-  std::vector<int> cells;
+  int cells[9];
+  int marked = 0;
   for (int i = 0; i < 9 && i < static_cast<int>(grid.size()); ++i)
-    if (grid[i] == '1') cells.push_back(i);
-  if (cells.empty()) return;
-  const int cell = cells.size() == 1 ? cells[0] : choose(cells);
+    if (grid[static_cast<std::size_t>(i)] == '1') cells[marked++] = i;
+  if (marked == 0) return;
+  const int cell = marked == 1 ? cells[0] : cells[irandom(marked)];
   if (kCellDir[cell] < 0) {
     inst.hspeed = inst.vspeed = 0;
     return;
@@ -249,9 +375,9 @@ void World::move_grid(Instance& inst, const std::string& grid, double speed, boo
     inst.set_motion(kCellDir[cell], speed);
 }
 
-void World::path_start(Instance& inst, const std::string& path_name, double speed, PathEnd end, bool relative) {
+void World::path_start(Instance& inst, std::string_view path_name, double speed, PathEnd end, bool relative) {
   const Path* p = paths_.find(path_name);
-  if (!p) throw std::logic_error("unknown path: " + path_name);
+  if (!p) throw std::logic_error("unknown path: " + std::string(path_name));
   inst.path = p;
   inst.path_pos = speed >= 0 ? 0 : 1;
   inst.path_speed = speed;
@@ -264,20 +390,50 @@ void World::path_start(Instance& inst, const std::string& path_name, double spee
   }
 }
 
-void World::draw_self(const Instance& inst) {
-  if (inst.sprite.empty()) return;
-  draw_sprite(inst.sprite, inst.image_index, inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
-              inst.alpha);
+// Draws by the renderer's handle for the picture, taken once per name (and again when the
+// renderer's pictures change).
+void World::draw_entry(const SpriteEntry& e, const std::string& name, int frame, double x, double y, double xscale,
+                       double yscale, double angle, int blend, double alpha) {
+  const int frames = std::max(1, e.info.frames);
+  int f = frame % frames;
+  if (f < 0) f += frames;
+  if (e.draw_generation != renderer_.pictures_generation()) {
+    e.draw_handle = renderer_.sprite_handle(name);
+    e.draw_generation = renderer_.pictures_generation();
+  }
+  renderer_.sprite_by_handle(e.draw_handle, f, x, y, xscale, yscale, angle, blend, alpha);
 }
 
-void World::draw_sprite(const std::string& name, double frame, double x, double y, double xscale, double yscale,
+namespace {
+int whole_frame(double frame) {
+  const double f = std::floor(frame);
+  // Far beyond any frame count; keeps the conversion defined.
+  return f >= 1e9 ? 1000000000 : f <= -1e9 ? -1000000000 : static_cast<int>(f);
+}
+}  // namespace
+
+void World::draw_self(const Instance& inst) {
+  if (inst.sprite.empty()) return;
+  const SpriteEntry* e = sprite_of(inst);
+  if (!e) {
+    draw_sprite(inst.sprite, inst.image_index, inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
+                inst.alpha);
+    return;
+  }
+  draw_entry(*e, inst.sprite_slot->first, whole_frame(inst.image_index), inst.x, inst.y, inst.xscale, inst.yscale,
+             inst.angle, inst.blend, inst.alpha);
+}
+
+void World::draw_sprite(std::string_view name, double frame, double x, double y, double xscale, double yscale,
                         double angle, int blend, double alpha) {
-  const SpriteInfo* s = sprites_.find(name);
-  if (!s && strict_) throw std::logic_error("unknown sprite: " + name);
-  const int frames = s ? std::max(1, s->frames) : 1;
-  int f = static_cast<int>(std::floor(frame)) % frames;
-  if (f < 0) f += frames;
-  renderer_.sprite(name, f, x, y, xscale, yscale, angle, blend, alpha);
+  const SpriteTable::Slot* s = sprites_.slot(name);
+  if (s) {
+    draw_entry(s->second, s->first, whole_frame(frame), x, y, xscale, yscale, angle, blend, alpha);
+    return;
+  }
+  if (strict_) throw std::logic_error("unknown sprite: " + std::string(name));
+  // A picture the table does not know: the renderer may still have it.
+  renderer_.sprite(std::string(name), 0, x, y, xscale, yscale, angle, blend, alpha);
 }
 
 // ---- screens ----
@@ -290,6 +446,7 @@ void World::enter_room(const std::string& name) {
     Instance& inst = *instances_[i];
     if (!inst.alive || inst.persistent) continue;
     inst.alive = false;
+    someone_ended_ = true;
     if (inst.active && inst.type->destroy) inst.type->destroy(*this, inst);
   }
   if (!in_frame_) compact();  // inside a frame the phases still hold pointers; the frame's end compacts
@@ -409,15 +566,15 @@ void World::touch_phase() {
     any_up = any_up || t.went_up;
   }
   if (!any) return;
-  const std::vector<Instance*> list = snapshot();
-  std::vector<Box> boxes(list.size());
+  const std::vector<Instance*>& list = snapshot();
+  boxes_.resize(list.size());
   auto measure = [&] {
     for (std::size_t k = 0; k < list.size(); ++k)
-      boxes[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
+      boxes_[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
   };
   auto each_under = [&](const Touch& t, Handler ObjectType::*which) {
     for (std::size_t k = 0; k < list.size(); ++k)
-      if (boxes[k].contains(t.x, t.y)) run(*list[k], which);
+      if (boxes_[k].contains(t.x, t.y)) run(*list[k], which);
   };
 
   if (any_down) {
@@ -430,7 +587,7 @@ void World::touch_phase() {
   measure();
   for (std::size_t k = 0; k < list.size(); ++k) {
     bool under = false;
-    for (const Touch& t : touches) under = under || (t.down && boxes[k].contains(t.x, t.y));
+    for (const Touch& t : touches) under = under || (t.down && boxes_[k].contains(t.x, t.y));
     if (under) run(*list[k], &ObjectType::hold);
   }
 
@@ -447,13 +604,14 @@ void World::touch_phase() {
 void World::key_phase() {
   const auto& pressed = input_.pressed_codes();
   const auto& held = input_.held_codes();
-  const std::vector<Instance*> list = snapshot();
+  const std::vector<Instance*>& list = snapshot();
   auto dispatch = [&](const std::vector<int>& codes, std::map<int, Handler> ObjectType::*table) {
     if (codes.empty()) return;
     for (Instance* i : list)
       for (int code : codes) {
         if (!i->alive || !i->active) break;
         const auto& m = i->type->*table;
+        if (m.empty()) break;
         auto it = m.find(code);
         if (it != m.end() && it->second) it->second(*this, *i);
       }
@@ -513,19 +671,61 @@ void World::outside_phase() {
   }
 }
 
+// Pairs are found among the boxes the instances have as the phase begins: each instance with
+// collision handlers, in creation order, meets the instances of each named type whose box overlaps
+// its own, in creation order (through a grid of cells when the type has many instances). Each pair
+// is confirmed on the boxes as they are when its turn comes, so a handler that moves, changes,
+// deactivates or destroys an instance ends the pairs it no longer belongs to; one that brings two
+// boxes together makes them meet in the next frame. Instances made during the phase take part
+// from the next frame on.
 void World::collision_phase() {
-  std::vector<Instance*> all = snapshot();
+  const std::vector<Instance*>& all = snapshot();
+  CollisionGrid& g = *grid_;
+  g.used = 0;
+  ++collision_pass_;
+  bool any = false;
   for (Instance* a : all) {
-    if (!a->alive || !a->active || a->type->collision.empty()) continue;
+    ObjectType* t = a->type;
+    if (t->collision.empty()) continue;
+    any = true;
+    if (t->collision_types_frame == collision_pass_) continue;
+    t->collision_types_frame = collision_pass_;
+    t->collision_types.clear();
+    for (const auto& entry : t->collision) {
+      ObjectType* ot = find_type(entry.first);
+      t->collision_types.push_back(ot);
+      if (!ot || ot->target_frame == collision_pass_) continue;
+      ot->target_frame = collision_pass_;
+      ot->target_index = static_cast<int>(g.used);
+      CollisionGrid::Target& target = g.next();
+      target.type = ot;
+      for (Instance* b : ot->members)
+        if (b->alive && b->active) {
+          target.members.push_back(b);
+          target.boxes.push_back(box(*b));
+        }
+      g.found.reserve(std::max(target.members.size(), static_cast<std::size_t>(CollisionGrid::kCols) * CollisionGrid::kRows));
+      if (target.members.size() >= CollisionGrid::kGridFrom) g.build_grid(target);
+    }
+  }
+  if (!any) return;
+  for (Instance* a : all) {
     const ObjectType* t = a->type;
-    for (const auto& [other_name, handler] : t->collision) {
-      const ObjectType* ot = find_type(other_name);
+    if (!a->alive || !a->active || t->collision.empty()) continue;
+    const Box start = box(*a);
+    const std::size_t entries = std::min(t->collision.size(), t->collision_types.size());
+    for (std::size_t e = 0; e < entries; ++e) {
+      const ObjectType* ot = t->collision_types[e];
       if (!ot) continue;
-      for (Instance* b : all) {
+      CollisionGrid::Target& target = g.targets[static_cast<std::size_t>(ot->target_index)];
+      const CollisionHandler& handler = t->collision[e].second;
+      for (int j : g.near(target, start)) {
+        Instance* b = target.members[static_cast<std::size_t>(j)];
         if (b == a || !b->alive || !b->active || b->type != ot) continue;
         if (!a->alive || !a->active || a->type != t) break;
-        if (box(*a).overlaps(box(*b))) handler(*this, *a, *b);
+        if (box(*a).overlaps(box(*b)) && handler) handler(*this, *a, *b);
       }
+      if (!a->alive || !a->active || a->type != t) break;
     }
   }
 }
@@ -533,8 +733,8 @@ void World::collision_phase() {
 void World::animation_phase() {
   for (Instance* i : snapshot()) {
     if (i->image_speed == 0 || i->sprite.empty()) continue;
-    const SpriteInfo* s = sprites_.find(i->sprite);
-    const double frames = s ? std::max(1, s->frames) : 1;
+    const SpriteEntry* s = sprite_of(*i);
+    const double frames = s ? std::max(1, s->info.frames) : 1;
     i->image_index += i->image_speed;
     if (i->image_index >= frames || i->image_index < 0) i->image_index = std::fmod(i->image_index, frames);
     if (i->image_index < 0) i->image_index += frames;
@@ -542,20 +742,26 @@ void World::animation_phase() {
   }
 }
 
+// By depth, larger first; at equal depth in creation order.
 void World::draw_phase() {
   renderer_.begin_frame();
-  std::vector<Instance*> list;
+  draw_list_.clear();
   for (Instance* i : snapshot())
-    if (i->visible) list.push_back(i);
-  std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
-  for (Instance* i : list) {
+    if (i->visible) draw_list_.push_back(i);
+  auto before = [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->order < b->order;
+  };
+  // Depths seldom change, so the list, in creation order, is often in drawing order already.
+  if (!std::is_sorted(draw_list_.begin(), draw_list_.end(), before))
+    std::sort(draw_list_.begin(), draw_list_.end(), before);
+  for (Instance* i : draw_list_) {
     if (!i->alive || !i->active) continue;
     if (i->type->draw)
       i->type->draw(*this, *i);
     else
       draw_self(*i);
   }
-  for (Instance* i : list) run(*i, &ObjectType::draw_gui);
+  for (Instance* i : draw_list_) run(*i, &ObjectType::draw_gui);
   services_.draw_overlay(renderer_);
   renderer_.end_frame();
 }

@@ -22,13 +22,14 @@
 // A deactivated instance's alarms wait.
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/assets_table.h"
@@ -68,6 +69,7 @@ struct Box {
 class World {
  public:
   World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings);
+  ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -78,35 +80,44 @@ class World {
   // ---- registry ----
   // Registers a type, or returns the one registered under this name. Numbers follow registration
   // order unless one is given.
-  ObjectType& define(const std::string& name, int number = -1);
-  ObjectType* find_type(const std::string& name);
-  ObjectType& type(const std::string& name);  // throws for an unknown name
+  ObjectType& define(std::string_view name, int number = -1);
+  ObjectType* find_type(std::string_view name);
+  ObjectType& type(std::string_view name);  // throws for an unknown name
   ObjectType* type_by_number(int number);
   std::vector<const ObjectType*> types() const;
   SpriteTable& sprites() { return sprites_; }
   PathTable& paths() { return paths_; }
   void add_room(Room room);
-  const Room* find_room(const std::string& name) const;
+  const Room* find_room(std::string_view name) const;
 
   // ---- instances ----
-  Instance& create(const std::string& type_name, double x, double y);
+  Instance& create(std::string_view type_name, double x, double y);
   void destroy(Instance& inst);
-  void destroy_all(const std::string& type_name);
+  void destroy_all(std::string_view type_name);
   // In-place change: keeps the instance and all its state but the sprite and the depth, which
   // become the new type's (an open form is drawn where its type stands). With `run_create` the new type's creation handler runs at once, inside the caller;
   // without it neither the old type's destruction nor the new type's creation runs.
-  void change(Instance& inst, const std::string& type_name, bool run_create);
-  void change_all(const std::string& from, const std::string& to, bool run_create);
+  void change(Instance& inst, std::string_view type_name, bool run_create);
+  void change_all(std::string_view from, std::string_view to, bool run_create);
   void deactivate(Instance& inst) { inst.active = false; }
   void activate(Instance& inst) { inst.active = true; }
-  void deactivate_all(const std::string& type_name);
-  void activate_all(const std::string& type_name);  // the deactivated instances of the type
+  void deactivate_all(std::string_view type_name);
+  void activate_all(std::string_view type_name);  // the deactivated instances of the type
 
   // Calls fn on every active instance of a type (a snapshot: instances that stop being active
-  // instances of the type during the loop are skipped).
-  void each(const std::string& type_name, const std::function<void(Instance&)>& fn);
-  Instance* first(const std::string& type_name);  // the first active instance, or nullptr
-  int count(const std::string& type_name);        // active instances
+  // instances of the type during the loop are skipped). The snapshot lives in a list the world
+  // keeps for reuse, so a loop allocates nothing once the lists have grown.
+  template <class Fn>
+  void each(std::string_view type_name, Fn&& fn) {
+    const ObjectType* t = &type(type_name);
+    Borrowed list(*this);
+    for (Instance* i : t->members)
+      if (i->alive && i->active) list->push_back(i);
+    for (Instance* i : *list)
+      if (i->alive && i->active && i->type == t) fn(*i);
+  }
+  Instance* first(std::string_view type_name);  // the first active instance, or nullptr
+  int count(std::string_view type_name);        // active instances
   Instance* find(InstanceId id);
   // Every alive instance of the screen, in creation order (active or not).
   std::vector<Instance*> instances();
@@ -117,15 +128,18 @@ class World {
   // 4 left, 5 stop, 6 right, 7 up-left, 8 up, 9 up-right); several marked cells choose one at random.
   // Relative adds the motion to the current one; otherwise it replaces it. The stop cell halts the
   // instance, relative or not. A grid with no marked cell changes nothing.
-  void move_grid(Instance& inst, const std::string& grid, double speed, bool relative);
+  void move_grid(Instance& inst, std::string_view grid, double speed, bool relative);
   // Follows a path at `speed` pixels per frame; relative lays the path's first point on the
   // instance's position, otherwise the path stands where its points say.
-  void path_start(Instance& inst, const std::string& path_name, double speed, PathEnd end, bool relative);
+  void path_start(Instance& inst, std::string_view path_name, double speed, PathEnd end, bool relative);
   void path_end(Instance& inst) { inst.path = nullptr; }
   void draw_self(const Instance& inst);
   // Draws one frame of a sprite (the frame wraps by the sprite's frame count).
-  void draw_sprite(const std::string& name, double frame, double x, double y, double xscale = 1, double yscale = 1,
+  void draw_sprite(std::string_view name, double frame, double x, double y, double xscale = 1, double yscale = 1,
                    double angle = 0, int blend = kWhite, double alpha = 1);
+  // The sprite table's row for an instance's sprite, nullptr for none or an unknown one; found
+  // again only when the sprite changes.
+  const SpriteEntry* sprite_of(const Instance& inst) const;
 
   // ---- screens and the frame ----
   void start(const std::string& room_name);  // enters a screen at once (program start, tests)
@@ -164,9 +178,36 @@ class World {
   }
 
  private:
+  // A list of instances lent out for the length of a loop; loops may nest.
+  class Borrowed {
+   public:
+    explicit Borrowed(World& w) : w_(w) {
+      if (w_.lent_ == w_.lists_.size()) w_.lists_.push_back(std::make_unique<std::vector<Instance*>>());
+      list_ = w_.lists_[w_.lent_++].get();
+    }
+    ~Borrowed() {
+      list_->clear();
+      --w_.lent_;
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    std::vector<Instance*>* operator->() { return list_; }
+    std::vector<Instance*>& operator*() { return *list_; }
+
+   private:
+    World& w_;
+    std::vector<Instance*>* list_;
+  };
+
   void enter_room(const std::string& name);
   void compact();
+  void add_member(Instance& inst);
+  void remove_member(Instance& inst);
   void run(Instance& inst, Handler ObjectType::*which);
+  // Every alive, active instance as the phase begins, in creation order.
+  std::vector<Instance*>& snapshot();
+  void draw_entry(const SpriteEntry& entry, const std::string& name, int frame, double x, double y, double xscale,
+                  double yscale, double angle, int blend, double alpha);
   void alarm_phase();
   void touch_phase();
   void key_phase();
@@ -176,7 +217,6 @@ class World {
   void collision_phase();
   void animation_phase();
   void draw_phase();
-  std::vector<Instance*> snapshot();
 
   SoundSystem& sound_;
   Renderer& renderer_;
@@ -187,17 +227,27 @@ class World {
   std::vector<InputEvent> raw_input_;
   std::vector<int> swallowed_touches_;
   std::vector<std::pair<Instance*, int>> due_;  // alarms that ran out in this frame
+  // Lists kept from frame to frame, so a steady frame allocates nothing.
+  std::vector<Instance*> phase_;
+  std::vector<Box> boxes_;
+  std::vector<Instance*> draw_list_;
+  std::vector<std::unique_ptr<std::vector<Instance*>>> lists_;  // lent out by Borrowed
+  std::size_t lent_ = 0;
+  struct CollisionGrid;
+  std::unique_ptr<CollisionGrid> grid_;
 
-  std::unordered_map<std::string, std::unique_ptr<ObjectType>> types_;
+  NameMap<std::unique_ptr<ObjectType>> types_;
   std::unordered_map<int, ObjectType*> by_number_;
   int next_number_ = 0;
   SpriteTable sprites_;
   PathTable paths_;
-  std::unordered_map<std::string, Room> rooms_;
+  NameMap<Room> rooms_;
 
   std::vector<std::unique_ptr<Instance>> instances_;
   InstanceId next_id_ = 1;
   long next_order_ = 0;
+  bool someone_ended_ = false;  // an instance ended since the lists were last cleaned
+  long collision_pass_ = 0;
   std::string current_room_;
   std::string pending_room_;
   bool end_requested_ = false;

@@ -6,10 +6,14 @@
 #include <sndfile.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -47,20 +51,123 @@ class QuietAlsaProbe {
   int (*set_)(Handler) = nullptr;
 };
 
-}  // namespace
+bool is_file(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
 
-bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error) {
-  SF_INFO info{};
+// The user's own OpenAL Soft configuration: the file ALSOFT_CONF names, ~/.alsoftrc or
+// $XDG_CONFIG_HOME/alsoft.conf (~/.config/alsoft.conf). The system's files do not count: they
+// hold the defaults every program shares.
+bool user_configuration() {
+  const char* conf = std::getenv("ALSOFT_CONF");
+  if (conf && *conf) return true;
+  const char* home = std::getenv("HOME");
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (home && *home && is_file(std::filesystem::path(home) / ".alsoftrc")) return true;
+  if (xdg && *xdg) return is_file(std::filesystem::path(xdg) / "alsoft.conf");
+  return home && *home && is_file(std::filesystem::path(home) / ".config" / "alsoft.conf");
+}
+
+// OpenAL Soft reads its configuration once, when it opens its first device in the process, and
+// ALSOFT_CONF's file last, over the system's. So before that the program's configuration is
+// written to a file of its own and named there; once a device is open, the file and the name go.
+class ProgramConfiguration {
+ public:
+  static ProgramConfiguration& get() {
+    static ProgramConfiguration c;
+    return c;
+  }
+  // Before a device is opened.
+  void offer() {
+    std::call_once(offered_, [this] {
+      quiet_openal_log();
+      if (user_configuration()) return;
+      // A new file of the program's own (mkstemp), never one that stands in the shared folder.
+      std::error_code ec;
+      std::string name = (std::filesystem::temp_directory_path(ec) / "dokun-alsoft-XXXXXX").string();
+      const int fd = ::mkstemp(name.data());
+      if (fd < 0) return;
+      const std::string text = kDeviceConfiguration;
+      const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (::close(fd) != 0 || !written) {
+        std::filesystem::remove(name, ec);
+        return;
+      }
+      file_ = name;
+      ::setenv("ALSOFT_CONF", file_.c_str(), 1);
+    });
+  }
+  // After a device was opened (or could not be): OpenAL has read its configuration.
+  void withdraw() {
+    std::lock_guard<std::mutex> g(lock_);
+    if (file_.empty()) return;
+    ::unsetenv("ALSOFT_CONF");
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    file_.clear();
+  }
+
+ private:
+  std::once_flag offered_;
+  std::mutex lock_;
+  std::filesystem::path file_;
+};
+
+// Opens a sound file that OpenAL can take: mono or stereo.
+SNDFILE* open_sound(const std::filesystem::path& file, SF_INFO& info, std::string& error) {
+  info = SF_INFO{};
   SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!f) {
     error = "cannot read sound " + file.string() + ": " + sf_problem(nullptr);
-    return false;
+    return nullptr;
   }
   if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames < 0) {
     sf_close(f);
     error = "sound " + file.string() + " is neither mono nor stereo";
-    return false;
+    return nullptr;
   }
+  return f;
+}
+
+// OpenAL Soft's buffers that the program may write into (AL_SOFT_map_buffer, still marked
+// experimental in 1.19 as AL_SOFTX_map_buffer): a sound is decoded straight into its buffer.
+struct MappedBuffers {
+  using Storage = void(AL_APIENTRY*)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei, unsigned);
+  using Map = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, unsigned);
+  using Unmap = void(AL_APIENTRY*)(ALuint);
+  static constexpr unsigned kWrite = 0x2;  // AL_MAP_WRITE_BIT_SOFT
+  Storage storage = nullptr;
+  Map map = nullptr;
+  Unmap unmap = nullptr;
+  MappedBuffers() {
+    if (!alIsExtensionPresent("AL_SOFT_map_buffer") && !alIsExtensionPresent("AL_SOFTX_map_buffer")) return;
+    storage = reinterpret_cast<Storage>(alGetProcAddress("alBufferStorageSOFT"));
+    map = reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT"));
+    unmap = reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT"));
+    if (!storage || !map || !unmap) storage = nullptr;
+  }
+  // Decodes the whole file into the buffer; false when the buffer cannot be mapped or the file
+  // holds fewer frames than it says.
+  bool fill(ALuint buffer, ALenum format, SNDFILE* f, const SF_INFO& info) const {
+    if (!storage || info.frames <= 0) return false;
+    const auto bytes = static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels) * 2;
+    if (bytes > static_cast<std::size_t>(1) << 30) return false;
+    storage(buffer, format, nullptr, static_cast<ALsizei>(bytes), info.samplerate, kWrite);
+    auto* p = static_cast<std::int16_t*>(map(buffer, 0, static_cast<ALsizei>(bytes), kWrite));
+    if (!p) return false;
+    const sf_count_t got = sf_readf_short(f, p, info.frames);
+    unmap(buffer);
+    return got == info.frames;
+  }
+};
+
+}  // namespace
+
+bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error) {
+  SF_INFO info{};
+  SNDFILE* f = open_sound(file, info, error);
+  if (!f) return false;
   out.channels = info.channels;
   out.rate = info.samplerate;
   out.samples.assign(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels), 0);
@@ -90,12 +197,13 @@ double file_seconds(const std::filesystem::path& file, std::string& error) {
 }
 
 std::unique_ptr<OpenAlSound> OpenAlSound::open_device(const OpenAlOptions& options, std::string& error) {
-  quiet_openal_log();
+  ProgramConfiguration::get().offer();
   ALCdevice* device = nullptr;
   {
     QuietAlsaProbe quiet;
     device = alcOpenDevice(nullptr);
   }
+  ProgramConfiguration::get().withdraw();
   if (!device) {
     error = "no audio device could be opened";
     return nullptr;
@@ -106,13 +214,14 @@ std::unique_ptr<OpenAlSound> OpenAlSound::open_device(const OpenAlOptions& optio
 }
 
 std::unique_ptr<OpenAlSound> OpenAlSound::open_loopback(const OpenAlOptions& options, std::string& error) {
-  quiet_openal_log();
+  ProgramConfiguration::get().offer();
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
     return nullptr;
   }
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   ALCdevice* device = open ? open(nullptr) : nullptr;
+  ProgramConfiguration::get().withdraw();
   if (!device) {
     error = "the OpenAL loopback device could not be opened";
     return nullptr;
@@ -159,7 +268,37 @@ bool OpenAlSound::init(ALCdevice* device, bool loopback, const OpenAlOptions& op
     alSource3f(s, AL_POSITION, 0, 0, 0);
     alSourcef(s, AL_ROLLOFF_FACTOR, 0);
   }
+  read_timing();
   return true;
+}
+
+void OpenAlSound::read_timing() {
+  const ALCchar* name = nullptr;
+  if (!loopback_ && alcIsExtensionPresent(device_, "ALC_ENUMERATE_ALL_EXT"))
+    name = alcGetString(device_, ALC_ALL_DEVICES_SPECIFIER);
+  if (!name) name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+  timing_.name = name ? name : "unknown";
+  ALCint rate = 0, refresh = 0;
+  alcGetIntegerv(device_, ALC_FREQUENCY, 1, &rate);
+  alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
+  timing_.rate = rate;
+  timing_.refresh = loopback_ ? 0 : refresh;
+  // The loopback device mixes whatever block it is asked for: the requested one stands.
+  timing_.period_ms = 1000.0 / (timing_.refresh > 0 ? timing_.refresh : refresh_);
+  auto latency = reinterpret_cast<LPALGETSOURCEDVSOFT>(
+      alIsExtensionPresent("AL_SOFT_source_latency") ? alGetProcAddress("alGetSourcedvSOFT") : nullptr);
+  if (latency && !sources_.empty()) {
+    ALdouble v[2] = {0, 0};
+    latency(sources_.front(), AL_SEC_OFFSET_LATENCY_SOFT, v);
+    timing_.latency_ms = v[1] * 1000;
+  }
+}
+
+std::string describe(const DeviceTiming& t) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%d Hz, period %ld frames (%.1f ms), %.1f ms queued to the output", t.rate,
+                std::lround(t.period_ms * t.rate / 1000.0), t.period_ms, t.latency_ms);
+  return t.name + ", " + line;
 }
 
 OpenAlSound::~OpenAlSound() {
@@ -208,26 +347,58 @@ bool OpenAlSound::load(const std::filesystem::path& dir, const std::vector<std::
   // thread-safe), so no more than a few decoded files are held in memory at once.
   std::vector<ALuint> ids(names.size(), 0);
   if (!names.empty()) alGenBuffers(static_cast<ALsizei>(ids.size()), ids.data());
+  // The largest files first, so no worker is left with a long one when the others are done.
+  std::vector<std::size_t> order(names.size());
+  std::vector<std::uintmax_t> bytes(names.size(), 0);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    order[i] = i;
+    std::error_code ec;
+    const std::uintmax_t b = std::filesystem::file_size(dir / (names[i] + ".ogg"), ec);
+    bytes[i] = ec ? 0 : b;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex error_lock;
   std::string first_error;
+  const MappedBuffers mapped;
   auto work = [&] {
-    for (std::size_t i = next++; i < names.size() && !failed; i = next++) {
-      Pcm pcm;
+    // Without mapped buffers a worker decodes into samples of its own, kept from sound to sound,
+    // and OpenAL copies them.
+    std::vector<std::int16_t> samples;
+    for (std::size_t k = next++; k < names.size() && !failed; k = next++) {
+      const std::size_t i = order[k];
       std::string e;
-      if (!decode_file(dir / (names[i] + ".ogg"), pcm, e)) {
+      SF_INFO info{};
+      SNDFILE* f = open_sound(dir / (names[i] + ".ogg"), info, e);
+      bool ok = f != nullptr;
+      if (ok) {
+        const ALenum format = info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        if (!mapped.fill(ids[i], format, f, info)) {
+          sf_seek(f, 0, SEEK_SET);
+          samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+          const sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
+          ok = got >= 0;
+          if (ok)
+            alBufferData(ids[i], format, samples.data(),
+                         static_cast<ALsizei>(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels) *
+                                              sizeof(std::int16_t)),
+                         info.samplerate);
+          else
+            e = "cannot decode sound " + (dir / (names[i] + ".ogg")).string();
+        }
+        sf_close(f);
+      }
+      if (!ok) {
         std::lock_guard<std::mutex> g(error_lock);
         if (!failed.exchange(true)) first_error = e;
         return;
       }
-      const ALenum format = pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-      alBufferData(ids[i], format, pcm.samples.data(),
-                   static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.rate);
     }
   };
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t n = std::min<std::size_t>({hw, 8, std::max<std::size_t>(1, names.size())});
+  // Decoding is the longest part of the start: a worker for every core.
+  const std::size_t n = std::min<std::size_t>({hw, 32, std::max<std::size_t>(1, names.size())});
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < n; ++t) pool.emplace_back(work);
   work();
@@ -290,23 +461,6 @@ void OpenAlSound::end_frame() {
   clock_rest_ -= n;
   scratch_.resize(static_cast<std::size_t>(n) * 2);
   render(scratch_.data(), n);
-}
-
-OpenAlSound::DeviceInfo OpenAlSound::device_info() const {
-  DeviceInfo info;
-  if (!device_) return info;
-  const ALCchar* name = nullptr;
-  if (!loopback_ && alcIsExtensionPresent(device_, "ALC_ENUMERATE_ALL_EXT"))
-    name = alcGetString(device_, ALC_ALL_DEVICES_SPECIFIER);
-  if (!name) name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
-  info.name = name ? name : "unknown";
-  ALCint rate = 0, refresh = 0;
-  alcGetIntegerv(device_, ALC_FREQUENCY, 1, &rate);
-  alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
-  info.rate = rate > 0 ? rate : rate_;
-  // The loopback device mixes only on request and reports no period: the one asked for stands.
-  info.period_frames = refresh > 0 ? info.rate / refresh : period_frames();
-  return info;
 }
 
 }  // namespace dk

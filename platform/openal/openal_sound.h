@@ -15,15 +15,29 @@
 
 #include "platform/sound.h"
 
-
 namespace dk {
 
 struct OpenAlOptions {
   int voices = 64;
-  // Mixing periods per second: 100 keeps a period at about 10 ms.
+  // Mixing periods per second asked for: 100 keeps a period at about 10 ms. A playback device of
+  // OpenAL Soft takes its period from its configuration instead (see `kDeviceConfiguration`).
   int refresh = 100;
   // Output rate of the loopback device; the playback device picks its own.
   int loopback_rate = 48000;
+};
+
+// What OpenAL Soft is told before it opens the machine's device, unless the user has a
+// configuration of their own: periods of 440 sample frames (10 ms at 44.1 kHz; OpenAL Soft scales
+// the size with the rate it opens at), three of them in the device's buffer.
+inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 440\nperiods = 3\n";
+
+// What the opened device really uses, read back from OpenAL.
+struct DeviceTiming {
+  std::string name;        // the device's name, as OpenAL gives it
+  int rate = 0;            // ALC_FREQUENCY: sample frames a second
+  int refresh = 0;         // ALC_REFRESH: mixing periods a second (0 for the loopback device)
+  double period_ms = 0;    // one mixing period
+  double latency_ms = 0;   // from the mixer to the output: what is queued ahead (AL_SOFT_source_latency)
 };
 
 // One decoded sound: interleaved 16-bit samples.
@@ -47,8 +61,9 @@ class OpenAlSound : public SoundBackend {
   OpenAlSound(const OpenAlSound&) = delete;
   OpenAlSound& operator=(const OpenAlSound&) = delete;
 
-  // Decodes `<dir>/NAME.ogg` for every name, in parallel, into buffers. On failure `error` names
-  // the file and no sound is added.
+  // Decodes `<dir>/NAME.ogg` for every name, in parallel, into buffers (straight into OpenAL's
+  // storage where it lets its buffers be mapped). On failure `error` names the file and no sound is
+  // added. OpenAL's calls are thread-safe, so this may run beside other work of the caller.
   bool load(const std::filesystem::path& dir, const std::vector<std::string>& names, std::string& error);
   // Adds one sound from samples in memory (replacing one of the same name).
   void add(const std::string& name, const Pcm& pcm);
@@ -68,21 +83,17 @@ class OpenAlSound : public SoundBackend {
   void end_frame() override;
   bool loopback() const { return loopback_; }
   int rate() const { return rate_; }
-  int refresh() const { return refresh_; }
-  // Sample frames in one mixing period.
-  int period_frames() const { return rate_ / refresh_; }
+  // What the device uses, read back when it was opened.
+  const DeviceTiming& timing() const { return timing_; }
+  // Sample frames in one mixing period: the device's, or for the loopback device, which mixes
+  // whatever it is asked for, the block of the requested refresh.
+  int period_frames() const { return timing_.refresh > 0 ? rate_ / timing_.refresh : rate_ / refresh_; }
 
-  // What the device uses, read back from it: its name, its rate and its mixing period.
-  struct DeviceInfo {
-    std::string name;
-    int rate = 0;
-    int period_frames = 0;
-  };
-  DeviceInfo device_info() const;
 
  private:
   OpenAlSound() = default;
   bool init(ALCdevice* device, bool loopback, const OpenAlOptions& options, std::string& error);
+  void read_timing();
   unsigned buffer_for(const std::string& name);
 
   ALCdevice* device_ = nullptr;
@@ -93,10 +104,14 @@ class OpenAlSound : public SoundBackend {
   std::vector<unsigned> sources_;
   std::unordered_map<std::string, unsigned> buffers_;
   void* render_fn_ = nullptr;
+  DeviceTiming timing_;
   bool clocked_ = false;
   double clock_rest_ = 0;  // sample frames owed to the clock
   std::vector<float> scratch_;
 };
+
+// One line for a person: name, rate, periods and what is queued.
+std::string describe(const DeviceTiming& timing);
 
 // Decodes one Ogg Vorbis (or any libsndfile-readable) file.
 bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error);

@@ -1,13 +1,16 @@
 #include "platform/sdl/sdl_renderer.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/services.h"
 
@@ -59,6 +62,33 @@ void colour_mod(SDL_Texture* t, int bgr) {
                          static_cast<Uint8>((bgr >> 16) & 0xFF));
 }
 
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+  const int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+  const int r = std::max(a.x + a.w, b.x + b.w), bo = std::max(a.y + a.h, b.y + b.h);
+  return {l, t, r - l, bo - t};
+}
+
+// The pixels from (l, t) to (r, b), a pixel more on every side for the renderers' rounding, on the
+// screen.
+SDL_Rect pixels_of(double l, double t, double r, double b) {
+  const int x1 = std::max(0, static_cast<int>(std::floor(std::max(-1e6, l))) - 1);
+  const int y1 = std::max(0, static_cast<int>(std::floor(std::max(-1e6, t))) - 1);
+  const int x2 = std::min(kScreenW, static_cast<int>(std::ceil(std::min(1e6, r))) + 1);
+  const int y2 = std::min(kScreenH, static_cast<int>(std::ceil(std::min(1e6, b))) + 1);
+  return {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
+}
+
+// A picture file decoded into its textures' pixels, one surface per texture.
+struct Decoded {
+  std::vector<SDL_Surface*> parts;
+  std::string error;
+  bool done = false;
+};
+
 }  // namespace
 
 Letterbox Letterbox::fit(int w, int h) {
@@ -76,9 +106,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [name, s] : strips_)
-    for (Chunk& c : s.chunks) SDL_DestroyTexture(c.texture);
+  clear_strips();
   if (target_) SDL_DestroyTexture(target_);
+}
+
+void SdlRenderer::clear_strips() {
+  for (Strip& s : strips_)
+    for (Chunk& c : s.chunks) SDL_DestroyTexture(c.texture);
+  strips_.clear();
+  index_.clear();
 }
 
 bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::pair<std::string, SpriteInfo>>& sprites,
@@ -86,131 +122,375 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
   SDL_RendererInfo ri{};
   SDL_GetRendererInfo(r_, &ri);
   const int max_w = ri.max_texture_width > 0 ? ri.max_texture_width : 1 << 30;
-  for (const auto& [name, info] : sprites) {
+
+  // Workers decode the files in order, a few ahead of this thread, which alone may make textures.
+  const std::size_t n = sprites.size();
+  std::vector<Decoded> decoded(n);
+  std::mutex lock;
+  std::condition_variable ready, room;
+  std::size_t taken = 0;  // next file a worker takes
+  std::size_t made = 0;   // files turned into textures
+  bool stop = false;
+  const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t workers = std::min<std::size_t>({hw > 2 ? hw - 2 : 1, 6, std::max<std::size_t>(1, n)});
+  const std::size_t ahead = 2 * workers;  // decoded files waiting at most
+  auto decode = [&](std::size_t i) {
+    const auto& [name, info] = sprites[i];
+    Decoded d;
     const std::filesystem::path file = dir / (name + ".png");
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
-      error = "cannot read picture " + file.string() + ": " + IMG_GetError();
-      return false;
+      d.error = "cannot read picture " + file.string() + ": " + IMG_GetError();
+      return d;
     }
-    Strip strip;
-    strip.info = info;
-    strip.info.frames = std::max(1, info.frames);
-    if (strip.info.w <= 0) strip.info.w = surface->w / strip.info.frames;
-    if (strip.info.h <= 0) strip.info.h = surface->h;
-    if (surface->w < strip.info.w * strip.info.frames || surface->h < strip.info.h) {
-      error = "picture " + file.string() + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-              ", too small for " + std::to_string(strip.info.frames) + " frames of " + std::to_string(strip.info.w) +
-              " x " + std::to_string(strip.info.h);
+    SpriteInfo in = info;
+    in.frames = std::max(1, info.frames);
+    if (in.w <= 0) in.w = surface->w / in.frames;
+    if (in.h <= 0) in.h = surface->h;
+    if (surface->w < in.w * in.frames || surface->h < in.h) {
+      d.error = "picture " + file.string() + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                ", too small for " + std::to_string(in.frames) + " frames of " + std::to_string(in.w) + " x " +
+                std::to_string(in.h);
       SDL_FreeSurface(surface);
-      return false;
+      return d;
     }
     // A strip wider than the renderer allows is split into several textures.
-    const int per = std::max(1, std::min(strip.info.frames, max_w / std::max(1, strip.info.w)));
-    for (int first = 0; first < strip.info.frames; first += per) {
-      const int n = std::min(per, strip.info.frames - first);
-      SDL_Rect src{first * strip.info.w, 0, n * strip.info.w, strip.info.h};
+    const int per = std::max(1, std::min(in.frames, max_w / std::max(1, in.w)));
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    for (int first = 0; first < in.frames; first += per) {
+      const int count = std::min(per, in.frames - first);
+      SDL_Rect src{first * in.w, 0, count * in.w, in.h};
       SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Texture* t = nullptr;
-      if (part) {
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(surface, &src, part, nullptr);
-        t = SDL_CreateTextureFromSurface(r_, part);
-        SDL_FreeSurface(part);
-      }
-      if (!t) {
-        SDL_FreeSurface(surface);
-        for (Chunk& c : strip.chunks) SDL_DestroyTexture(c.texture);
-        error = "cannot make a texture of " + file.string() + ": " + SDL_GetError();
-        return false;
-      }
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      strip.chunks.push_back({t, first, n});
+      if (part) SDL_BlitSurface(surface, &src, part, nullptr);
+      d.parts.push_back(part);
     }
     SDL_FreeSurface(surface);
-    auto old = strips_.find(name);
-    if (old != strips_.end())
-      for (Chunk& c : old->second.chunks) SDL_DestroyTexture(c.texture);
-    strips_[name] = std::move(strip);
+    return d;
+  };
+  auto work = [&] {
+    for (;;) {
+      std::size_t i;
+      {
+        std::unique_lock<std::mutex> g(lock);
+        room.wait(g, [&] { return stop || taken >= n || taken < made + ahead; });
+        if (stop || taken >= n) return;
+        i = taken++;
+      }
+      Decoded d = decode(i);
+      {
+        std::lock_guard<std::mutex> g(lock);
+        decoded[i] = std::move(d);
+        decoded[i].done = true;
+      }
+      ready.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 0; t < workers; ++t) pool.emplace_back(work);
+
+  std::vector<Strip> loaded(n);
+  bool ok = true;
+  for (std::size_t i = 0; i < n && ok; ++i) {
+    Decoded d;
+    {
+      std::unique_lock<std::mutex> g(lock);
+      ready.wait(g, [&] { return decoded[i].done; });
+      d = std::move(decoded[i]);
+    }
+    const auto& [name, info] = sprites[i];
+    Strip& strip = loaded[i];
+    strip.info = info;
+    strip.info.frames = std::max(1, info.frames);
+    ok = d.error.empty();
+    if (!ok) error = d.error;
+    const int per = d.parts.empty() ? 1 : (strip.info.frames + static_cast<int>(d.parts.size()) - 1) /
+                                              static_cast<int>(d.parts.size());
+    for (std::size_t k = 0; k < d.parts.size(); ++k) {
+      SDL_Surface* part = d.parts[k];
+      if (ok) {
+        if (strip.info.w <= 0 && part) strip.info.w = part->w / std::min(per, strip.info.frames);
+        if (strip.info.h <= 0 && part) strip.info.h = part->h;
+        SDL_Texture* t = part ? SDL_CreateTextureFromSurface(r_, part) : nullptr;
+        if (!t) {
+          ok = false;
+          error = "cannot make a texture of " + (dir / (name + ".png")).string() + ": " + SDL_GetError();
+        } else {
+          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+          const int first = static_cast<int>(k) * per;
+          strip.chunks.push_back({t, first, std::min(per, strip.info.frames - first)});
+        }
+      }
+      if (part) SDL_FreeSurface(part);
+    }
+    {
+      std::lock_guard<std::mutex> g(lock);
+      made = i + 1;
+      if (!ok) stop = true;
+    }
+    room.notify_all();
   }
+  for (auto& t : pool) t.join();
+  for (Decoded& d : decoded)
+    for (SDL_Surface* s : d.parts)
+      if (s) SDL_FreeSurface(s);
+  if (!ok) {
+    for (Strip& s : loaded)
+      for (Chunk& c : s.chunks) SDL_DestroyTexture(c.texture);
+    return false;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    auto old = index_.find(sprites[i].first);
+    if (old != index_.end()) {
+      for (Chunk& c : strips_[static_cast<std::size_t>(old->second)].chunks) SDL_DestroyTexture(c.texture);
+      strips_[static_cast<std::size_t>(old->second)] = std::move(loaded[i]);
+    } else {
+      index_.emplace(sprites[i].first, static_cast<int>(strips_.size()));
+      strips_.push_back(std::move(loaded[i]));
+    }
+  }
+  // Textures were replaced: the handles stay, but no kept call may be reused.
+  whole_ = true;
+  frame_.clear();
+  shown_.clear();
+  pictures_changed();
   return true;
 }
 
-const SdlRenderer::Strip* SdlRenderer::find(const std::string& name) const {
-  auto it = strips_.find(name);
-  return it == strips_.end() ? nullptr : &it->second;
+int SdlRenderer::sprite_handle(const std::string& name) {
+  auto it = index_.find(name);
+  return it == index_.end() ? -1 : it->second;
 }
 
 void SdlRenderer::begin_frame() {
+  frame_.clear();
+  pending_ = true;
+  // Until a frame has been put on the window, frames are drawn as their calls come: a renderer
+  // that is only read (a screenshot, a test) holds each frame at once.
+  immediate_ = !ever_shown_;
+  if (immediate_) {
+    SDL_SetRenderTarget(r_, target_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+}
+
+void SdlRenderer::end_frame() {}
+
+void SdlRenderer::keep(const Call& c) {
+  frame_.push_back(c);
+  if (!immediate_) return;
   SDL_SetRenderTarget(r_, target_);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  issue(c);
 }
 
 void SdlRenderer::sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale,
                          double angle, int blend, double alpha) {
   // A picture we have no file for draws nothing.
-  const Strip* s = find(name);
-  if (!s || xscale == 0 || yscale == 0) return;
-  const SpriteInfo& in = s->info;
+  auto it = index_.find(name);
+  if (it != index_.end()) draw_strip(strips_[static_cast<std::size_t>(it->second)], frame, x, y, xscale, yscale, angle,
+                                     blend, alpha);
+}
+
+void SdlRenderer::sprite_by_handle(int handle, int frame, double x, double y, double xscale, double yscale,
+                                   double angle, int blend, double alpha) {
+  if (handle >= 0 && handle < static_cast<int>(strips_.size()))
+    draw_strip(strips_[static_cast<std::size_t>(handle)], frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void SdlRenderer::draw_strip(const Strip& s, int frame, double x, double y, double xscale, double yscale,
+                             double angle, int blend, double alpha) {
+  if (xscale == 0 || yscale == 0) return;
+  const SpriteInfo& in = s.info;
   int f = frame % in.frames;
   if (f < 0) f += in.frames;
   const Chunk* chunk = nullptr;
-  for (const Chunk& c : s->chunks)
+  for (const Chunk& c : s.chunks)
     if (f >= c.first && f < c.first + c.frames) chunk = &c;
   if (!chunk) return;
-  const SDL_Rect src{(f - chunk->first) * in.w, 0, in.w, in.h};
+  Call c;
+  c.texture = chunk->texture;
+  c.src = {(f - chunk->first) * in.w, 0, in.w, in.h};
   const double ax = std::abs(xscale), ay = std::abs(yscale);
   // A negative scale mirrors the picture about its origin.
   const double ox = (xscale < 0 ? in.w - in.ox : in.ox) * ax;
   const double oy = (yscale < 0 ? in.h - in.oy : in.oy) * ay;
-  const SDL_FRect dst{static_cast<float>(x - ox), static_cast<float>(y - oy), static_cast<float>(in.w * ax),
-                      static_cast<float>(in.h * ay)};
-  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  c.dst = {static_cast<float>(x - ox), static_cast<float>(y - oy), static_cast<float>(in.w * ax),
+           static_cast<float>(in.h * ay)};
+  c.centre = {static_cast<float>(ox), static_cast<float>(oy)};
   int flip = SDL_FLIP_NONE;
   if (xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (yscale < 0) flip |= SDL_FLIP_VERTICAL;
-  colour_mod(chunk->texture, blend);
-  SDL_SetTextureAlphaMod(chunk->texture, byte_of(alpha));
+  c.flip = static_cast<SDL_RendererFlip>(flip);
   // Our angles turn counterclockwise; SDL's turn clockwise.
-  SDL_RenderCopyExF(r_, chunk->texture, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  c.angle = -angle;
+  c.r = static_cast<Uint8>(blend & 0xFF);
+  c.g = static_cast<Uint8>((blend >> 8) & 0xFF);
+  c.b = static_cast<Uint8>((blend >> 16) & 0xFF);
+  c.a = byte_of(alpha);
+  const bool turned = std::fmod(angle, 360.0) != 0;
+  c.plain = !turned && flip == SDL_FLIP_NONE && c.dst.w == static_cast<float>(in.w) &&
+            c.dst.h == static_cast<float>(in.h);
+  if (!turned) {
+    c.bounds = pixels_of(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+  } else {
+    // Whatever the turn, the picture stays within a circle about its centre of turning.
+    const double cx = c.dst.x + c.centre.x, cy = c.dst.y + c.centre.y;
+    const double rx = std::max<double>(c.centre.x, c.dst.w - c.centre.x);
+    const double ry = std::max<double>(c.centre.y, c.dst.h - c.centre.y);
+    const double radius = std::hypot(rx, ry) + 1;
+    c.bounds = pixels_of(cx - radius, cy - radius, cx + radius, cy + radius);
+  }
+  keep(c);
 }
 
 void SdlRenderer::rect(double x1, double y1, double x2, double y2, int color, double alpha) {
   const double l = std::min(x1, x2), t = std::min(y1, y2);
+  Call c;
   // Both corners are inside the rectangle.
-  const SDL_FRect box{static_cast<float>(l), static_cast<float>(t), static_cast<float>(std::abs(x2 - x1) + 1),
-                      static_cast<float>(std::abs(y2 - y1) + 1)};
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, static_cast<Uint8>(color & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
-                         static_cast<Uint8>((color >> 16) & 0xFF), byte_of(alpha));
-  SDL_RenderFillRectF(r_, &box);
+  c.dst = {static_cast<float>(l), static_cast<float>(t), static_cast<float>(std::abs(x2 - x1) + 1),
+           static_cast<float>(std::abs(y2 - y1) + 1)};
+  c.r = static_cast<Uint8>(color & 0xFF);
+  c.g = static_cast<Uint8>((color >> 8) & 0xFF);
+  c.b = static_cast<Uint8>((color >> 16) & 0xFF);
+  c.a = byte_of(alpha);
+  c.bounds = pixels_of(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+  keep(c);
+}
+
+bool SdlRenderer::Call::operator==(const Call& o) const {
+  return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+         dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle &&
+         centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip && r == o.r && g == o.g && b == o.b &&
+         a == o.a;
+}
+
+void SdlRenderer::issue(const Call& c) {
+  if (!c.texture) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &c.dst);
+    return;
+  }
+  SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  SDL_RenderCopyExF(r_, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+}
+
+void SdlRenderer::update_target() {
+  if (!pending_) return;
+  pending_ = false;
+  if (immediate_) {  // drawn already
+    shown_ = frame_;
+    whole_ = false;
+    return;
+  }
+  dirty_.clear();
+  const SDL_Rect screen{0, 0, kScreenW, kScreenH};
+  if (whole_) {
+    dirty_.push_back(screen);
+  } else {
+    // Match the calls in order; a call that differs is looked for a few calls further on either
+    // side, so one call more or less does not make all the calls after it differ.
+    constexpr std::size_t kLook = 8;
+    std::size_t i = 0, j = 0;
+    const std::size_t n = shown_.size(), m = frame_.size();
+    auto mark = [&](const Call& c) {
+      if (c.bounds.w > 0 && c.bounds.h > 0) dirty_.push_back(c.bounds);
+    };
+    while (i < n && j < m) {
+      if (shown_[i] == frame_[j]) {
+        ++i;
+        ++j;
+        continue;
+      }
+      std::size_t skip_new = 0, skip_old = 0;
+      for (std::size_t d = 1; d <= kLook && !skip_new && !skip_old; ++d) {
+        if (j + d < m && frame_[j + d] == shown_[i]) skip_new = d;
+        else if (i + d < n && shown_[i + d] == frame_[j]) skip_old = d;
+      }
+      if (skip_new) {
+        for (std::size_t k = 0; k < skip_new; ++k) mark(frame_[j + k]);
+        j += skip_new;
+      } else if (skip_old) {
+        for (std::size_t k = 0; k < skip_old; ++k) mark(shown_[i + k]);
+        i += skip_old;
+      } else {
+        mark(shown_[i++]);
+        mark(frame_[j++]);
+      }
+    }
+    for (; i < n; ++i) mark(shown_[i]);
+    for (; j < m; ++j) mark(frame_[j]);
+    // Boxes that meet become one (so none is drawn twice), and a box grows to hold every scaled,
+    // turned or mirrored call that reaches into it, until nothing changes.
+    for (bool changed = !dirty_.empty(); changed;) {
+      changed = false;
+      for (std::size_t a = 0; a < dirty_.size(); ++a)
+        for (std::size_t b = a + 1; b < dirty_.size(); ++b)
+          if (meets(dirty_[a], dirty_[b])) {
+            dirty_[a] = joined(dirty_[a], dirty_[b]);
+            dirty_[b] = dirty_.back();
+            dirty_.pop_back();
+            changed = true;
+            b = a;
+          }
+      for (SDL_Rect& d : dirty_)
+        for (const Call& c : frame_)
+          if (!c.plain && meets(d, c.bounds)) {
+            const SDL_Rect grown = joined(d, c.bounds);
+            if (grown.x != d.x || grown.y != d.y || grown.w != d.w || grown.h != d.h) {
+              d = grown;
+              changed = true;
+            }
+          }
+    }
+  }
+  SDL_SetRenderTarget(r_, target_);
+  for (const SDL_Rect& d : dirty_) {
+    SDL_RenderSetClipRect(r_, &d);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderFillRect(r_, &d);
+    for (const Call& c : frame_)
+      if (meets(d, c.bounds)) issue(c);
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+  shown_.swap(frame_);
+  frame_ = shown_;  // the calls stay the last frame's until the next one begins
+  whole_ = false;
 }
 
 void SdlRenderer::draw_banner(const Services& services) {
   // The full-screen interstitial covers the banner while it shows.
   if (!services.banner_shown() || services.interstitial_showing()) return;
-  const Strip* s = find("reklam_banner");
-  if (!s || s->chunks.empty()) return;
-  const SDL_Rect src{0, 0, s->info.w, s->info.h};
+  auto it = index_.find("reklam_banner");
+  if (it == index_.end()) return;
+  const Strip& s = strips_[static_cast<std::size_t>(it->second)];
+  if (s.chunks.empty()) return;
+  const SDL_Rect src{0, 0, s.info.w, s.info.h};
   const SDL_FRect dst{static_cast<float>(services.banner_x()), static_cast<float>(services.banner_y()),
                       static_cast<float>(services.banner_width()), static_cast<float>(services.banner_height())};
-  SDL_Texture* t = s->chunks.front().texture;
+  SDL_Texture* t = s.chunks.front().texture;
   colour_mod(t, kWhite);
   SDL_SetTextureAlphaMod(t, 255);
   SDL_RenderCopyF(r_, t, &src, &dst);
 }
 
 void SdlRenderer::compose(const Services& services) {
+  update_target();
+  ever_shown_ = true;
   SDL_SetRenderTarget(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r_, &w, &h);
   const Letterbox box = Letterbox::fit(w, h);
   const SDL_FRect dst{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(kScreenW * box.scale),
                       static_cast<float>(kScreenH * box.scale)};
+  // The bars are cleared; a window the screen fills has none.
+  if (dst.x != 0 || dst.y != 0 || dst.w != static_cast<float>(w) || dst.h != static_cast<float>(h)) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
   SDL_RenderCopyF(r_, target_, nullptr, &dst);
   draw_banner(services);
 }
@@ -221,11 +501,14 @@ void SdlRenderer::present(const Services& services) {
 }
 
 void SdlRenderer::draw_banner_on_screen(const Services& services) {
+  update_target();
   SDL_SetRenderTarget(r_, target_);
   draw_banner(services);
+  whole_ = true;  // the banner is not one of the kept calls
 }
 
 bool SdlRenderer::screenshot(const std::filesystem::path& file, std::string& error) {
+  update_target();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
     error = SDL_GetError();

@@ -1,19 +1,25 @@
 // The SDL renderer: draws a frame into an 800 x 480 target texture, then puts it letterboxed on the
 // window, with the banner advertisement over it in device pixels. Without a window (the offscreen
 // video driver) it writes the target to a PNG instead.
+//
+// Once frames are put on the window, a frame's draw calls are kept, not drawn at once: the target
+// is brought up to date only when a frame is shown (composed, or read for a screenshot), so frames
+// that are never shown cost nothing to draw, and each shown frame is drawn once. Only what differs from the frame the target holds
+// is drawn again: the calls are matched in order against those of that frame, and the boxes of the
+// calls that do not match (old and new) are cleared and drawn again, clipped, with every call that
+// reaches into them. A scaled, turned or mirrored picture is never cut by such a box (the box grows
+// to hold it), so what is drawn is what a whole redraw would draw.
 #pragma once
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/assets_table.h"
 #include "platform/renderer.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace dk {
 
@@ -36,8 +42,8 @@ class SdlRenderer : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Loads `<dir>/NAME.png` for every sprite, a strip of frames side by side. On failure `error`
-  // names the file.
+  // Loads `<dir>/NAME.png` for every sprite, a strip of frames side by side; the files are decoded
+  // on several threads while this one makes the textures. On failure `error` names the file.
   bool load(const std::filesystem::path& dir, const std::vector<std::pair<std::string, SpriteInfo>>& sprites,
             std::string& error);
   bool ok() const { return target_ != nullptr; }
@@ -46,6 +52,10 @@ class SdlRenderer : public Renderer {
   void sprite(const std::string& name, int frame, double x, double y, double xscale, double yscale, double angle,
               int blend, double alpha) override;
   void rect(double x1, double y1, double x2, double y2, int color, double alpha) override;
+  void end_frame() override;
+  int sprite_handle(const std::string& name) override;
+  void sprite_by_handle(int handle, int frame, double x, double y, double xscale, double yscale, double angle,
+                        int blend, double alpha) override;
 
   // Puts the last frame on the window, letterboxed, with the banner where the services place it
   // (device pixels); `present` also shows it.
@@ -55,6 +65,8 @@ class SdlRenderer : public Renderer {
   void draw_banner_on_screen(const Services& services);
   // Writes the frame to a PNG.
   bool screenshot(const std::filesystem::path& file, std::string& error);
+  // The next shown frame is drawn whole (after the target's content was lost, or for comparison).
+  void redraw_all() { whole_ = true; }
 
  private:
   struct Chunk {
@@ -66,13 +78,42 @@ class SdlRenderer : public Renderer {
     SpriteInfo info;
     std::vector<Chunk> chunks;
   };
-  const Strip* find(const std::string& name) const;
+  // One kept draw call, as SDL will be asked to draw it.
+  struct Call {
+    SDL_Texture* texture = nullptr;  // nullptr: a filled rectangle
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_FPoint centre{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_Rect bounds{};   // every pixel the call may touch
+    bool plain = true;   // neither scaled, turned nor mirrored: exact when clipped
+    bool operator==(const Call& o) const;
+  };
+
+  void draw_strip(const Strip& s, int frame, double x, double y, double xscale, double yscale, double angle, int blend,
+                  double alpha);
+  // Brings the target up to date with the last frame's calls.
+  void update_target();
+  void issue(const Call& c);
+  void keep(const Call& c);
+  void clear_strips();
   // The banner at its place in device pixels, into the current render target.
   void draw_banner(const Services& services);
 
   SDL_Renderer* r_ = nullptr;
   SDL_Texture* target_ = nullptr;
-  std::unordered_map<std::string, Strip> strips_;
+  std::vector<Strip> strips_;
+  NameMap<int> index_;
+  std::vector<Call> frame_;  // the calls of the frame being drawn, or of the last one
+  std::vector<Call> shown_;  // the calls the target holds
+  bool pending_ = false;     // frame_ is newer than the target
+  bool whole_ = true;        // the target holds nothing that can be kept
+  bool immediate_ = false;   // this frame's calls are drawn as they come
+  bool ever_shown_ = false;  // a frame has been put on the window
+  std::vector<SDL_Rect> dirty_;
+  std::vector<SDL_Rect> spare_rects_;
 };
 
 }  // namespace dk

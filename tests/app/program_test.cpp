@@ -292,7 +292,7 @@ TEST_F(Program, VersionAndVerbose) {
   r = dokun(args, tmp_);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> expected = {
-      "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10 ms)",
+      "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10.0 ms), 0.0 ms queued to the output",
       "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string(),
       "dokun: data folder: " + (tmp_ / "data").string(),
   };

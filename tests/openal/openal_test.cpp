@@ -1,8 +1,12 @@
 // The OpenAL back end through the loopback device: what the mix really holds.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/openal/openal_sound.h"
@@ -69,7 +73,6 @@ TEST_F(OpenAl, DecodesOggIntoBuffersAndNamesAMissingFile) {
   EXPECT_TRUE(al->has("tone"));
   EXPECT_FALSE(al->has("absent"));
   EXPECT_GE(al->voice_count(), 64);
-  EXPECT_EQ(al->period_frames(), 480);  // 10 ms periods
 
   Pcm pcm;
   std::string error;
@@ -172,6 +175,97 @@ TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
   EXPECT_LT(amplitude_at(mix, r, 300), 1e-3);
   for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.1) << hz << " Hz";
   EXPECT_LT(amplitude_at(mix, r, 1000), 1e-3);
+}
+
+// The machine's playback device as OpenAL Soft's null output, whose mixer thread runs real periods
+// on the clock: what it reports, read straight from OpenAL by a fresh process (OpenAL reads its
+// configuration once, when it opens its first device), with HOME in a folder of the test's.
+struct Reported {
+  bool opened = false;
+  int rate = 0, refresh = 0;
+  double latency_ms = 0;  // of a playing source, from the mixer to the output
+  DeviceTiming timing;    // what the back end read back
+  bool withdrawn = false;
+};
+
+Reported probe_device(const fs::path& home, const std::vector<std::pair<std::string, std::string>>& env) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("ALSOFT_CONF");
+    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+    ::execl(DOKUN_DEVICE_PROBE, DOKUN_DEVICE_PROBE, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  Reported r;
+  int withdrawn = 0;
+  r.opened = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+             std::sscanf(out.c_str(), "%d %d %lf %d %d %lf %d", &r.rate, &r.refresh, &r.latency_ms, &r.timing.rate,
+                         &r.timing.refresh, &r.timing.latency_ms, &withdrawn) == 7;
+  r.withdrawn = withdrawn == 1;
+  return r;
+}
+
+TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostTenMillisecondsWithAtMostThreeQueued) {
+  const fs::path home = *dir_ / "home-plain";
+  fs::create_directories(home);
+  const Reported r = probe_device(home, {});
+  ASSERT_TRUE(r.opened);
+  ASSERT_GT(r.rate, 0);
+  ASSERT_GT(r.refresh, 0);
+  const double period_ms = 1000.0 / r.refresh;
+  EXPECT_LE(period_ms, 10.0) << r.rate << " Hz, " << r.refresh << " periods a second";
+  EXPECT_GT(r.latency_ms, 0);
+  EXPECT_LE(r.latency_ms, 3 * period_ms) << "queued ahead";
+  // The back end reads back what the device uses, not what it asked for.
+  EXPECT_EQ(r.timing.rate, r.rate);
+  EXPECT_EQ(r.timing.refresh, r.refresh);
+  EXPECT_NEAR(r.timing.latency_ms, r.latency_ms, 0.01);
+  EXPECT_TRUE(r.withdrawn) << "the program's configuration is withdrawn once the device is open";
+}
+
+void write_text(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+TEST_F(OpenAl, AUsersOwnConfigurationDecidesThePeriod) {
+  const std::string users = "[general]\nperiod_size = 2048\nperiods = 4\n";
+  struct Case {
+    const char* file;  // under the test's HOME
+    std::vector<std::pair<std::string, std::string>> env;
+  };
+  const Case cases[] = {
+      {"mine.conf", {{"ALSOFT_CONF", "mine.conf"}}},
+      {".alsoftrc", {}},
+      {".config/alsoft.conf", {}},
+      {"xdg/alsoft.conf", {{"XDG_CONFIG_HOME", "xdg"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path home = *dir_ / ("home-" + std::to_string(n++));
+    write_text(home / c.file, users);
+    std::vector<std::pair<std::string, std::string>> env;
+    for (const auto& [k, v] : c.env) env.emplace_back(k, (home / v).string());
+    const Reported r = probe_device(home, env);
+    ASSERT_TRUE(r.opened) << c.file;
+    EXPECT_EQ(r.refresh, r.rate / 2048) << c.file;
+    EXPECT_TRUE(r.withdrawn) << c.file;
+  }
 }
 
 }  // namespace

@@ -245,6 +245,102 @@ TEST(Collision, FollowsScaleSkipsDeactivatedAndNeverMeetsItself) {
   EXPECT_EQ(r.log, (Log{"0 meets 15", "15 meets 0"}));
 }
 
+// Many instances of several sizes and scales, some far off the screen, moving every frame: the
+// pairs met are exactly those a test of every pair finds, in the same order, whether the named type
+// has a few instances (tested one by one) or many (found through the grid).
+TEST(Collision, MeetsExactlyThePairsATestOfEveryPairFinds) {
+  Rig r;
+  r.w().sprites().add("wide", {300, 6, 1, 150, 3});
+  r.w().sprites().add("tall", {4, 900, 1, 0, 0});
+  struct Meeting {
+    InstanceId self, other;
+    bool operator==(const Meeting&) const = default;
+  };
+  std::vector<Meeting> met;
+  const char* const pictures[] = {"box", "big", "strip", "wide", "tall"};
+  ObjectType& ball = r.type("ball", "box");
+  ObjectType& post = r.type("post", "big");
+  auto note = [&](World&, Instance& self, Instance& other) { met.push_back({self.id, other.id}); };
+  ball.collision.push_back({"ball", note});
+  ball.collision.push_back({"post", note});
+  post.collision.push_back({"ball", note});
+  unsigned seed = 11;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  ball.step = [&](World&, Instance& i) {
+    i.x += next(41) - 20;
+    i.y += next(41) - 20;
+    if (next(10) == 0) i.x = next(2400) - 800;  // now and then far outside the screen
+  };
+  std::vector<Placement> placements;
+  for (int k = 0; k < 90; ++k) placements.emplace_back(k % 9 == 0 ? "post" : "ball", next(800), next(480));
+  r.screen(placements);
+  int n = 0;
+  for (Instance* i : r.w().instances()) {
+    i->sprite = pictures[n % 5];
+    i->xscale = n % 7 == 0 ? -1.5 : 1;
+    i->yscale = n % 11 == 0 ? 0.5 : 1;
+    ++n;
+  }
+
+  // Every pair by hand, on the boxes as the instances stand after the step phase.
+  auto every_pair = [&] {
+    std::vector<Meeting> expect;
+    const std::vector<Instance*> all = r.w().instances();
+    auto box_of = [&](const Instance& i) {
+      const SpriteInfo& s = *r.w().sprites().find(i.sprite);
+      const double x1 = i.x - s.ox * i.xscale, x2 = i.x + (s.w - s.ox) * i.xscale;
+      const double y1 = i.y - s.oy * i.yscale, y2 = i.y + (s.h - s.oy) * i.yscale;
+      return Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), true};
+    };
+    for (Instance* a : all)
+      for (const auto& [other_type, handler] : a->type->collision)
+        for (Instance* b : all) {
+          if (b == a || b->name() != other_type) continue;
+          const Box p = box_of(*a), q = box_of(*b);
+          if (p.l < q.r && q.l < p.r && p.t < q.b && q.t < p.b) expect.push_back({a->id, b->id});
+        }
+    return expect;
+  };
+  std::vector<Meeting> expect;
+  post.end_step = [&](World&, Instance& i) {
+    if (&i == r.w().first("post")) expect = every_pair();  // nothing moves between the two phases
+  };
+  std::size_t total = 0;
+  for (int f = 0; f < 40; ++f) {
+    met.clear();
+    r.frames();
+    ASSERT_EQ(met, expect) << "frame " << f;
+    total += met.size();
+  }
+  EXPECT_GT(total, 200u) << "the instances did meet";
+}
+
+// A handler's changes count for the pairs still to come in the phase: an instance moved away, or
+// changed into another type, meets nothing more; two brought together meet in the next frame.
+TEST(Collision, AHandlersChangesEndThePairsStillToCome) {
+  Rig r;
+  ObjectType& t = r.type("t", "box");
+  r.type("other", "box");
+  t.collision.push_back({"t", [&](World& w, Instance& self, Instance& other) {
+                           r.log.push_back(std::to_string(self.id) + " meets " + std::to_string(other.id) + "@" +
+                                           std::to_string(w.frame()));
+                           if (w.frame() > 0) return;
+                           if (self.id == 1) other.x = 500;                    // 2 goes away
+                           if (self.id == 3) w.change(other, "other", false);  // 4 stops being a t
+                           if (self.id == 5) w.first("t")->x = 300;            // 1 comes to 5 and 6
+                         }});
+  r.screen({{"t", 0, 0}, {"t", 5, 0}, {"t", 100, 0}, {"t", 105, 0}, {"t", 300, 0}, {"t", 305, 0}});
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"1 meets 2@0", "3 meets 4@0", "5 meets 6@0", "6 meets 5@0"}));
+  r.log.clear();
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"1 meets 5@1", "1 meets 6@1", "5 meets 1@1", "5 meets 6@1", "6 meets 1@1", "6 meets 5@1"}))
+      << "1, brought to 5 and 6, meets them from the next frame";
+}
+
 TEST(Animation, AdvancesBySpeedAndWraps) {
   struct Case {
     double start, speed;

@@ -295,6 +295,83 @@ TEST(World, TypeWideOperationSkipsInstancesItMakesAndOnesThatStopQualifying) {
   EXPECT_EQ(visits, 1);
 }
 
+// The operations on a type see its instances in creation order, also instances changed into it
+// after later ones were made, and no longer see those changed away, destroyed or gone with their
+// frame; an instance is found by its identity the same way.
+TEST(World, ATypesInstancesStayInCreationOrderThroughChangesAndEnds) {
+  Rig r;
+  r.type("a");
+  r.type("b");
+  r.screen({{"a", 1, 0}, {"b", 2, 0}, {"a", 3, 0}, {"b", 4, 0}});
+  auto xs = [&](const char* type) {
+    std::vector<int> out;
+    r.w().each(type, [&](Instance& i) { out.push_back(static_cast<int>(i.x)); });
+    return out;
+  };
+  auto all = r.w().instances();
+  r.w().change(*all[2], "b", false);
+  EXPECT_EQ(xs("b"), (std::vector<int>{2, 3, 4}));
+  r.w().change(*all[0], "b", false);
+  EXPECT_EQ(xs("b"), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(r.w().first("b"), all[0]);
+  EXPECT_EQ(r.w().first("a"), nullptr);
+  EXPECT_EQ(r.w().count("b"), 4);
+  r.w().change(*all[1], "a", false);
+  r.w().destroy(*all[3]);
+  EXPECT_EQ(xs("a"), (std::vector<int>{2}));
+  EXPECT_EQ(xs("b"), (std::vector<int>{1, 3}));
+  r.frames();  // the destroyed one is gone with the frame
+  EXPECT_EQ(xs("b"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(r.w().find(all[0]->id), all[0]);
+  EXPECT_EQ(r.w().find(all[2]->id), all[2]);
+  EXPECT_EQ(r.w().find(4), nullptr);
+  EXPECT_EQ(r.w().find(99), nullptr);
+  Instance& made = r.w().create("a", 5, 0);
+  const InstanceId made_id = made.id;
+  EXPECT_EQ(xs("a"), (std::vector<int>{2, 5}));
+  EXPECT_EQ(r.w().find(made_id), &made);
+  r.w().add_room({"empty", {}, nullptr});
+  r.w().start("empty");  // another screen: the old instances end
+  EXPECT_EQ(r.w().count("a") + r.w().count("b"), 0);
+  EXPECT_EQ(r.w().find(made_id), nullptr);
+}
+
+// A sprite is looked up again whenever its name changes, however it is changed, and whenever the
+// table changes under it.
+TEST(World, APictureChangeTakesEffectAtOnceHoweverTheNameChanges) {
+  Rig r;
+  r.type("t", "box");
+  r.screen({{"t", 100, 100}});
+  Instance& i = *r.w().first("t");
+  auto width = [&] {
+    const Box b = r.w().box(i);
+    return b.r - b.l;
+  };
+  EXPECT_EQ(width(), 10);
+  i.sprite = "big";
+  EXPECT_EQ(width(), 20);
+  i.set_sprite("box");
+  EXPECT_EQ(width(), 10);
+  i.sprite = "bi";
+  i.sprite += "g";  // changed in place, to a name of the same length as before... and longer
+  EXPECT_EQ(width(), 20);
+  r.w().sprites().add("big", {40, 40, 1, 20, 20});  // the same name, a new size
+  EXPECT_EQ(width(), 40);
+  r.w().sprites() = SpriteTable();  // a new table: the name is looked up in it
+  r.w().sprites().add("big", {8, 8, 1, 4, 4});
+  EXPECT_EQ(width(), 8);
+  r.frames();
+  ASSERT_EQ(r.hp().renderer().cmds().size(), 1u);
+  EXPECT_EQ(r.hp().renderer().cmds()[0].name, "big");
+  i.sprite = "strip";
+  r.w().sprites().add("strip", {10, 10, 4, 0, 0});
+  i.image_index = 6;
+  i.image_speed = 0;
+  r.frames();
+  EXPECT_EQ(r.hp().renderer().cmds()[0].name, "strip");
+  EXPECT_EQ(r.hp().renderer().cmds()[0].frame, 2) << "the frame wraps by the new picture's frames";
+}
+
 // Alarms count frames: set to N, an alarm runs N frames later; set again, the count starts anew.
 TEST(World, AlarmsCountFrames) {
   struct Case {
