@@ -147,16 +147,10 @@ void window(benchmark::State& state, std::vector<std::pair<std::string, std::str
   report(state, r, decoded);
 }
 
-// The renderer the window opens by default: under the offscreen driver an OpenGL one, through
-// Mesa's software rasteriser, whose libraries are part of the process's memory.
+// The window as it opens under the offscreen driver: nothing is shown there, so the program takes
+// SDL's software renderer and loads no graphics library.
 void BM_StartInWindow(benchmark::State& state) { window(state, {}); }
 BENCHMARK(BM_StartInWindow)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// SDL's own software renderer, with no graphics library loaded for the window's surface.
-void BM_StartInWindowSoftwareRenderer(benchmark::State& state) {
-  window(state, {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
-}
-BENCHMARK(BM_StartInWindowSoftwareRenderer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void headless(benchmark::State& state, bool loopback) {
   Folder f;

@@ -70,9 +70,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
   // Without a display SDL falls back on drivers that draw into memory: a window nobody sees.
   const char* driver = SDL_GetCurrentVideoDriver();
   for (const char* invisible : {"offscreen", "dummy"}) {
-    if (driver && SDL_strcasecmp(driver, invisible) == 0 && !asked_for(invisible)) {
-      error = std::string("SDL found only its ") + invisible + " video driver";
-      return nullptr;
+    if (driver && SDL_strcasecmp(driver, invisible) == 0) {
+      if (!asked_for(invisible)) {
+        error = std::string("SDL found only its ") + invisible + " video driver";
+        return nullptr;
+      }
+      // Asked for: nothing is shown, so no graphics driver is loaded to accelerate it.
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
