@@ -66,15 +66,32 @@ DeviceFigures read_device() {
   return d;
 }
 
-// The sources that play from their very start: the voices a frame has just started.
-std::vector<ALuint> fresh_voices() {
-  std::vector<ALuint> out;
+// Every source's state and offset.
+struct Voice {
+  ALuint id;
+  ALint state, offset;
+};
+std::vector<Voice> voices_now() {
+  std::vector<Voice> out;
   for (ALuint id = 1; id <= 1024; ++id) {
     if (!alIsSource(id)) continue;
-    ALint state = 0, offset = -1;
-    alGetSourcei(id, AL_SOURCE_STATE, &state);
-    alGetSourcei(id, AL_SAMPLE_OFFSET, &offset);
-    if (state == AL_PLAYING && offset == 0) out.push_back(id);
+    Voice v{id, 0, 0};
+    alGetSourcei(id, AL_SOURCE_STATE, &v.state);
+    alGetSourcei(id, AL_SAMPLE_OFFSET, &v.offset);
+    out.push_back(v);
+  }
+  return out;
+}
+
+// The voices a frame has just started: playing now, and before it either not playing or further
+// into their sound (a voice taken over for the new note starts again). The mixer may already have
+// begun on them.
+std::vector<ALuint> fresh_voices(const std::vector<Voice>& before) {
+  std::vector<ALuint> out;
+  for (const Voice& now : voices_now()) {
+    if (now.state != AL_PLAYING) continue;
+    const auto was = std::find_if(before.begin(), before.end(), [&](const Voice& v) { return v.id == now.id; });
+    if (was == before.end() || was->state != AL_PLAYING || now.offset < was->offset) out.push_back(now.id);
   }
   return out;
 }
@@ -133,10 +150,11 @@ void BM_KeyToMixerOnDevice(benchmark::State& state) {
     }
     std::this_thread::sleep_until(next_frame);
     next_frame += frame;
+    const std::vector<Voice> before = voices_now();
     w.push_input({InputEvent::KeyDown, key::kNumpad0, 0, 0});
     const auto key_frame = Clock::now();
     w.step_frame();
-    const std::vector<ALuint> voices = fresh_voices();
+    const std::vector<ALuint> voices = fresh_voices(before);
     if (voices.empty()) {
       state.SkipWithError("the note key started no voice");
       break;
