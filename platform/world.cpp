@@ -41,6 +41,7 @@ void Instance::add_motion(double direction_deg, double spd) {
 
 World::World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings)
     : sound_(sound), renderer_(renderer), services_(services), settings_(settings) {
+  touch_taker_depth_.fill(kNoTaker);
   sound_.set_trace(&trace_, &frame_);
   services_.set_trace(&trace_, &frame_);
   settings_.set_trace(&trace_, &frame_);
@@ -294,6 +295,7 @@ void World::enter_room(const std::string& name) {
   }
   if (!in_frame_) compact();  // inside a frame the phases still hold pointers; the frame's end compacts
   current_room_ = name;
+  touch_taker_depth_.fill(kNoTaker);  // what took a touch is gone with its screen
   trace_.room(frame_, name);
   const Room copy = *room;  // creation code may add rooms
   for (const Placement& p : copy.placements) {
@@ -415,32 +417,54 @@ void World::touch_phase() {
     for (std::size_t k = 0; k < list.size(); ++k)
       boxes[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
   };
-  auto each_under = [&](const Touch& t, Handler ObjectType::*which) {
+  // The depth of the topmost touch-taking instance under a point, kNoTaker for none.
+  auto taker_at = [&](double x, double y) {
+    int depth = kNoTaker;
     for (std::size_t k = 0; k < list.size(); ++k)
-      if (boxes[k].contains(t.x, t.y)) run(*list[k], which);
+      if (list[k]->type->takes_touch && boxes[k].contains(x, y)) depth = std::min(depth, list[k]->depth);
+    return depth;
+  };
+  // How deep a touch still reaches: to the taker it went down on or the one it lies on now.
+  auto reach = [&](int id, const Touch& t) { return std::min(touch_taker_depth_[id], taker_at(t.x, t.y)); };
+  auto each_under = [&](int id, const Touch& t, Handler ObjectType::*which) {
+    const int deepest = reach(id, t);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (boxes[k].contains(t.x, t.y) && list[k]->depth <= deepest) run(*list[k], which);
   };
 
   if (any_down) {
     measure();
-    for (const Touch& t : touches)
-      if (t.went_down) each_under(t, &ObjectType::press);
+    for (int id = 0; id < kMaxTouches; ++id)
+      if (touches[id].went_down) touch_taker_depth_[id] = taker_at(touches[id].x, touches[id].y);
+    for (int id = 0; id < kMaxTouches; ++id)
+      if (touches[id].went_down) each_under(id, touches[id], &ObjectType::press);
   }
 
-  // Hold: once per frame for every instance under at least one touch, in creation order.
+  // Hold: once per frame for every instance under at least one touch that reaches it, in creation
+  // order.
   measure();
+  std::array<int, kMaxTouches> deepest{};
+  for (int id = 0; id < kMaxTouches; ++id) deepest[id] = touches[id].down ? reach(id, touches[id]) : kNoTaker;
   for (std::size_t k = 0; k < list.size(); ++k) {
     bool under = false;
-    for (const Touch& t : touches) under = under || (t.down && boxes[k].contains(t.x, t.y));
+    for (int id = 0; id < kMaxTouches && !under; ++id) {
+      const Touch& t = touches[id];
+      under = t.down && boxes[k].contains(t.x, t.y) && list[k]->depth <= deepest[id];
+    }
     if (under) run(*list[k], &ObjectType::hold);
   }
 
   if (!any_up) return;
   measure();
-  for (const Touch& t : touches)
-    if (t.went_up) each_under(t, &ObjectType::release);
-  for (const Touch& t : touches)
-    if (t.went_up)
-      for (Instance* i : list) run(*i, &ObjectType::release_anywhere);
+  for (int id = 0; id < kMaxTouches; ++id)
+    if (touches[id].went_up) each_under(id, touches[id], &ObjectType::release);
+  for (int id = 0; id < kMaxTouches; ++id) {
+    if (!touches[id].went_up) continue;
+    const int deepest_now = reach(id, touches[id]);
+    for (Instance* i : list)
+      if (i->depth <= deepest_now) run(*i, &ObjectType::release_anywhere);
+    touch_taker_depth_[id] = kNoTaker;
+  }
 }
 
 // One phase over the instances that exist when it begins, like the touch phase that follows it.

@@ -10,6 +10,11 @@
 // Each phase runs its handlers in creation order over the instances that exist when the phase
 // begins; an instance created in a phase first takes part in the next one.
 //
+// Touches reach every instance under their point, except what lies under an instance whose type
+// takes touches: a touch that went down on such an instance, for as long as it lasts, and any touch
+// while its point lies on one, give press, hold, release and release anywhere only to instances drawn
+// at its depth or over it (a modal prompt over the controls it covers).
+//
 // Operations addressed to a type act on every active instance of it, stacked ones included, and
 // on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
 // are skipped by those operations.
@@ -23,7 +28,9 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -186,6 +193,9 @@ class World {
   Input input_;
   std::vector<InputEvent> raw_input_;
   std::vector<int> swallowed_touches_;
+  // Per touch, the depth of the touch-taking instance it went down on (kNoTaker for none).
+  static constexpr int kNoTaker = std::numeric_limits<int>::max();
+  std::array<int, kMaxTouches> touch_taker_depth_{};
   std::vector<std::pair<Instance*, int>> due_;  // alarms that ran out in this frame
 
   std::unordered_map<std::string, std::unique_ptr<ObjectType>> types_;
