@@ -61,6 +61,35 @@ TEST(FrameOrder, ATestKeyTouchedAndTypedInOneFrameLeavesOneSound) {
   EXPECT_EQ(p.w().sound().playing_count("sre"), 1);
 }
 
+// On the keyboard screen: a letter key typed while a finger holds its key object plays once and
+// shows its pressed picture; a held bend touch key keeps the indicator's picture until it is lifted.
+TEST(FrameOrder, LetterKeysAndTheBendIndicatorOnTheKeyboardScreen) {
+  Player p;
+  p.to_keyboard();
+  const Point c = p.centre("kalindo");
+  p.clear_trace();
+  p.down(0, c.x, c.y);
+  p.key_down(65);
+  p.frames(1);
+  EXPECT_EQ(p.plays(), (std::vector<std::string>{"kelmankalindo"}));  // instrument 9's letter-key do
+  EXPECT_EQ(p.w().first("kalindo")->sprite, "le_kara");
+  p.frames(5);
+  EXPECT_EQ(p.plays().size(), 1u);
+  p.key_up(65);
+  p.up(0);
+  p.frames(12);
+  EXPECT_EQ(p.w().first("kalindo")->sprite, "lee");
+
+  p.down(0, 140, 170);  // the bend key kal1 (0.99), alone: no other key held
+  for (int f = 0; f < 10; ++f) {
+    p.frames(1);
+    ASSERT_EQ(p.w().first("object16")->sprite, "asa_pic1") << f;
+  }
+  p.up(0);
+  p.frames(2);
+  EXPECT_EQ(p.w().first("object16")->sprite, "sprite6");
+}
+
 TEST(FrameOrder, ASecondFingerOnAHeldNoteKeyPlaysItAgain) {
   Player p;
   p.to_keyboard();
