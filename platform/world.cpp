@@ -295,7 +295,6 @@ void World::enter_room(const std::string& name) {
   }
   if (!in_frame_) compact();  // inside a frame the phases still hold pointers; the frame's end compacts
   current_room_ = name;
-  touch_taker_depth_.fill(kNoTaker);  // what took a touch is gone with its screen
   trace_.room(frame_, name);
   const Room copy = *room;  // creation code may add rooms
   for (const Placement& p : copy.placements) {
@@ -343,7 +342,12 @@ void World::step_frame() {
     input_.push(e);
   }
   raw_input_.clear();
-  input_.begin_frame();
+  // A touch that goes down on an instance that takes touches is that instance's, also for the
+  // virtual keys, which lie under everything drawn.
+  input_.begin_frame([this](int id, double x, double y) {
+    touch_taker_depth_[id] = taker_depth_at(x, y);
+    return touch_taker_depth_[id] != kNoTaker;
+  });
 
   for (Instance* i : snapshot()) run(*i, &ObjectType::begin_step);
 
@@ -400,6 +404,13 @@ void World::alarm_phase() {
   }
 }
 
+int World::taker_depth_at(double x, double y) const {
+  int depth = kNoTaker;
+  for (const auto& p : instances_)
+    if (p->alive && p->active && p->type->takes_touch && box(*p).contains(x, y)) depth = std::min(depth, p->depth);
+  return depth;
+}
+
 // One phase over the instances that exist when it begins. Hit areas are taken afresh for press, hold
 // and release, so an instance that a press moved or changed is hit where and as it now is.
 void World::touch_phase() {
@@ -417,15 +428,8 @@ void World::touch_phase() {
     for (std::size_t k = 0; k < list.size(); ++k)
       boxes[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
   };
-  // The depth of the topmost touch-taking instance under a point, kNoTaker for none.
-  auto taker_at = [&](double x, double y) {
-    int depth = kNoTaker;
-    for (std::size_t k = 0; k < list.size(); ++k)
-      if (list[k]->type->takes_touch && boxes[k].contains(x, y)) depth = std::min(depth, list[k]->depth);
-    return depth;
-  };
   // How deep a touch still reaches: to the taker it went down on or the one it lies on now.
-  auto reach = [&](int id, const Touch& t) { return std::min(touch_taker_depth_[id], taker_at(t.x, t.y)); };
+  auto reach = [&](int id, const Touch& t) { return std::min(touch_taker_depth_[id], taker_depth_at(t.x, t.y)); };
   auto each_under = [&](int id, const Touch& t, Handler ObjectType::*which) {
     const int deepest = reach(id, t);
     for (std::size_t k = 0; k < list.size(); ++k)
@@ -434,8 +438,6 @@ void World::touch_phase() {
 
   if (any_down) {
     measure();
-    for (int id = 0; id < kMaxTouches; ++id)
-      if (touches[id].went_down) touch_taker_depth_[id] = taker_at(touches[id].x, touches[id].y);
     for (int id = 0; id < kMaxTouches; ++id)
       if (touches[id].went_down) each_under(id, touches[id], &ObjectType::press);
   }

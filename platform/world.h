@@ -13,7 +13,8 @@
 // Touches reach every instance under their point, except what lies under an instance whose type
 // takes touches: a touch that went down on such an instance, for as long as it lasts, and any touch
 // while its point lies on one, give press, hold, release and release anywhere only to instances drawn
-// at its depth or over it (a modal prompt over the controls it covers).
+// at its depth or over it (a modal prompt over the controls it covers); a touch that goes down on
+// one holds no virtual key either, as the keys lie under everything drawn.
 //
 // Operations addressed to a type act on every active instance of it, stacked ones included, and
 // on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
@@ -176,6 +177,8 @@ class World {
   void run(Instance& inst, Handler ObjectType::*which);
   void alarm_phase();
   void touch_phase();
+  // The depth of the topmost instance under a point whose type takes touches, kNoTaker for none.
+  int taker_depth_at(double x, double y) const;
   void key_phase();
   void motion_phase();
   void outside_phase();

@@ -135,10 +135,16 @@ TEST_F(TouchTest, ATouchOnAnInstanceThatTakesTouchesReachesNothingDrawnUnderIt) 
   r.w().create("prompt", 105, 105);
   r.w().create("ok", 100, 100);
 
+  // Virtual keys lie under everything drawn: one under the prompt, one under b2.
+  r.w().input().add_vkey(100, 100, 10, 10, 96);
+  r.w().input().add_vkey(200, 100, 10, 10, 97);
+
   r.down(0, 105, 105);  // on b1, under the prompt and its button
   r.frames();
+  EXPECT_FALSE(r.w().input().held(96));
   r.move(0, 205, 105);  // slides onto b2: still the prompt's touch
   r.frames();
+  EXPECT_FALSE(r.w().input().held(97));
   r.up(0);
   r.frames();
   EXPECT_EQ(r.log, (Log{"prompt press@0", "ok press@0"}));
@@ -156,6 +162,8 @@ TEST_F(TouchTest, ATouchOnAnInstanceThatTakesTouchesReachesNothingDrawnUnderIt) 
   r.down(2, 205, 105);  // a second finger elsewhere is not held back by one on the prompt
   r.down(3, 104, 104);
   r.frames();
+  EXPECT_TRUE(r.w().input().pressed(97));
+  EXPECT_FALSE(r.w().input().held(96));
   r.up(2);
   r.up(3);
   r.frames();

@@ -15,11 +15,19 @@ class Prompt : public ::testing::Test {
     ASSERT_EQ(p.w().count("arka_rek_acik"), 1);
     prompt = p.w().box(*p.w().first("arka_rek_acik"));
   }
-  // The centre of the first instance of a type, which must lie on the prompt (or off it).
+  // The centre of the first instance of a type, which must lie on the prompt's body (or off the
+  // prompt).
   Point on_prompt(const std::string& type, bool on = true) {
     const Point c = p.centre(type);
     EXPECT_EQ(prompt.contains(c.x, c.y), on) << type;
+    for (const char* button : {"yes_rek_acik", "no_rek_acik"})
+      EXPECT_FALSE(p.w().box(*p.w().first(button)).contains(c.x, c.y)) << type << " under " << button;
     return c;
+  }
+  // The prompt shows an interstitial once it has faded in; it takes every touch until closed.
+  void close_interstitial() {
+    if (p.w().services().interstitial_showing()) p.tap(Services::kCloseX + 5, Services::kCloseY + 5);
+    ASSERT_FALSE(p.w().services().interstitial_showing());
   }
   Player p;
   Box prompt;
@@ -29,10 +37,18 @@ TEST_F(Prompt, ATapOnItsBodyReachesNothingUnderIt) {
   for (bool faded_in : {false, true}) {
     SCOPED_TRACE(faded_in ? "shown" : "still fading in");
     if (faded_in) p.frames(70);
+    close_interstitial();
+    // Its lowest rows lie over the note keys' top edge: a tap there sounds no note.
+    ASSERT_GE(prompt.b - 2, 353);
+    p.clear_trace();
+    p.tap(300, prompt.b - 2);
+    EXPECT_TRUE(p.plays().empty());
+
     const Globals before = p.g();
     const std::string tempo_picture = p.w().first("o_yuz20")->sprite;
     for (const char* under : {"aa1", "aa2", "bankB_kapali", "bankE_kapali", "b_c", "o_bbb", "o_aaa", "s3", "s5",
-                              "sesbank_c_kapali", "kalinla"}) {
+                              "sesbank_c_kapali", "kalinsol", "incere"}) {
+      close_interstitial();
       const Point c = on_prompt(under);
       p.tap(c.x, c.y);
       // A finger that goes down on the prompt and slides off it stays the prompt's.
