@@ -110,10 +110,7 @@ class Soak {
         ++restarts_;
         start();
       }
-      if (chance(1.0 / 1000)) {  // the network comes and goes
-        online_ = !online_;
-        game_->platform().set_online(online_);
-      }
+      if (chance(1.0 / 1000)) set_online(!online_);  // the network comes and goes
       feed();
       game_->frames(1);
       const std::string& room = game_->w().current_room();
@@ -154,12 +151,20 @@ class Soak {
     watch_ = std::make_unique<LoopWatch>();
     game_->w().trace().add(watch_.get());
     script_.str("");
-    script_ << "# soak seed " << seed_ << ", run " << restarts_ << ", " << (online_ ? "online" : "offline")
-            << " at its start\n";
+    script_ << "# soak seed " << seed_ << ", run " << restarts_ << ": dokun --headless --seed " << o.seed
+            << " --online " << (online_ ? "yes" : "no") << " --input THIS_FILE\n";
     frame_in_run_ = 0;
     down_.fill(false);
     lifts_.clear();
     key_ups_.clear();
+  }
+
+  // The network state; a script replays with one state throughout, so a change is noted in it.
+  void set_online(bool online) {
+    if (online == online_) return;
+    online_ = online;
+    game_->platform().set_online(online);
+    script_ << "# from frame " << frame_in_run_ << ": " << (online ? "online" : "offline") << '\n';
   }
 
   // An odd place: mostly on the screen with fractions, else on its edges, beyond them or far off.
@@ -235,10 +240,7 @@ class Soak {
         for (const std::string& screen : kScreens)
           if (entries_[screen] < entries_[target]) target = screen;
         type = way_towards(w.current_room(), target, w.count("arka_rek_acik") > 0);
-        if (type == "yes_rek_acik" && online_) {
-          online_ = false;
-          game_->platform().set_online(false);
-        }
+        if (type == "yes_rek_acik") set_online(false);
       } else {
         std::vector<std::string> types;
         std::set<std::string> seen;
