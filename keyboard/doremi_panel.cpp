@@ -25,16 +25,16 @@ void rest(World& w, Instance& panel) { w.move_grid(panel, "000010000", 0, false)
 // Cuts the frame's vertical move, from the position the last frame left (`from_y`), at the first
 // contact with every stopper in its way.
 void stop_at_stoppers(World& w, Instance& self, double from_y) {
-  const Box now = w.box(self);
-  if (!now.valid) return;
-  const double shift = from_y - self.y;  // the box at the frame's start is `now` moved by this
-  const double start_top = now.t + shift, start_bottom = now.b + shift;
+  const Box end = w.box(self);
+  if (!end.valid) return;
+  // The middle of the panel's box where the frame's move began: which side of it a stopper lies.
+  const double start_middle = (end.t + end.b) / 2 + from_y - self.y;
   for (const char* s : kStoppers)
     w.each(s, [&](Instance& stopper) {
       const Box b = w.box(stopper);
+      const Box now = w.box(self);
       if (!b.valid || b.r <= now.l || now.r <= b.l) return;  // not in the panel's column
-      const double centre = (b.t + b.b) / 2;
-      if (centre < (start_top + start_bottom) / 2) {
+      if ((b.t + b.b) / 2 < start_middle) {
         // Above the panel: its top may reach no higher than a pixel into the stopper.
         const double limit = b.b - kContact;
         if (now.t < limit) {
