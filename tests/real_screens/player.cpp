@@ -27,24 +27,6 @@ void Player::help_to_keyboard(int settle) {
   frames(settle);
 }
 
-void Player::hold(double x, double y, int n, int id) {
-  down(id, x, y);
-  frames(n);
-  up(id);
-  frames(1);
-}
-
-void Player::hold(const std::string& type, int n, int id) {
-  const Point p = centre(type);
-  hold(p.x, p.y, n, id);
-}
-
-std::vector<Instance*> Player::all(const std::string& type) {
-  std::vector<Instance*> out;
-  w().each(type, [&](Instance& i) { out.push_back(&i); });
-  return out;
-}
-
 std::vector<int> Player::drawn_at(const std::string& sprite) {
   std::vector<int> out;
   const auto& cmds = platform().renderer().cmds();

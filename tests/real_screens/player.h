@@ -22,13 +22,6 @@ class Player : public Game {
   // From the help screen, the way back to the keyboard screen.
   void help_to_keyboard(int settle = 60);
 
-  // A touch held at a point for n frames, then lifted (one more frame).
-  void hold(double x, double y, int n, int id = 0);
-  void hold(const std::string& type, int n, int id = 0);
-
-  // Every active instance of a type, in creation order.
-  std::vector<Instance*> all(const std::string& type);
-
   // In the frame drawn last: the positions in drawing order at which a sprite was drawn (empty when
   // it was not drawn), and the alpha it was drawn with first.
   std::vector<int> drawn_at(const std::string& sprite);
