@@ -4,10 +4,11 @@
 
 namespace dk {
 
-void Input::begin_frame() {
+void Input::begin_frame(const std::function<bool(int, double, double)>& taken) {
   // Touches that ended last frame are gone now; key releases held back from last frame apply.
-  for (Touch& t : touches_) {
-    if (t.went_up) t.down = false;
+  for (int id = 0; id < kMaxTouches; ++id) {
+    Touch& t = touches_[id];
+    if (t.went_up) t.down = taken_[id] = false;
     t.went_down = t.went_up = false;
   }
   for (int code : deferred_up_)
@@ -81,6 +82,9 @@ void Input::begin_frame() {
   queue_.swap(later_);
   later_.clear();
 
+  for (int id = 0; id < kMaxTouches; ++id)
+    if (touches_[id].went_down) taken_[id] = taken && taken(id, touches_[id].x, touches_[id].y);
+
   pressed_.fill(false);
   held_.fill(false);
   for (int c = 0; c < key::kCount; ++c) {
@@ -90,7 +94,7 @@ void Input::begin_frame() {
   for (VKey& k : vkeys_) {
     for (int id = 0; id < kMaxTouches; ++id) {
       const Touch& t = touches_[id];
-      if (!t.down || !inside(k, t.x, t.y)) continue;
+      if (!t.down || taken_[id] || !inside(k, t.x, t.y)) continue;
       held_[k.code] = true;
       // A touch that begins here, or slides in, presses the key whatever other touches do.
       if (t.went_down || !(k.touches & (1u << id))) pressed_[k.code] = true;
@@ -119,7 +123,7 @@ unsigned Input::lasting_inside(const VKey& k) const {
   unsigned mask = 0;
   for (int id = 0; id < kMaxTouches; ++id) {
     const Touch& t = touches_[id];
-    if (t.down && !t.went_up && inside(k, t.x, t.y)) mask |= 1u << id;
+    if (t.down && !t.went_up && !taken_[id] && inside(k, t.x, t.y)) mask |= 1u << id;
   }
   return mask;
 }

@@ -11,10 +11,13 @@
 //   it), even while another touch holds it: a finger sliding along the keys plays each key it
 //   reaches, and a second finger on a held key plays it again; a key added under a lasting touch
 //   holds its code from the next frame but does not go down for that touch, which did not enter it;
-// - a rectangle holds the points x <= px < x + w, y <= py < y + h.
+// - a rectangle holds the points x <= px < x + w, y <= py < y + h;
+// - a touch that goes down on something lying over the virtual keys (the caller of begin_frame
+//   says which) holds no virtual key until it ends.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/types.h"
@@ -55,8 +58,10 @@ class Input {
   void key_up(int code) { queue_.push_back({InputEvent::KeyUp, code, 0, 0}); }
   void push(const InputEvent& e) { queue_.push_back(e); }
 
-  // Applies the queued events and works out this frame's key state.
-  void begin_frame();
+  // Applies the queued events and works out this frame's key state. `taken`, when given, is asked
+  // about every touch that goes down in this frame (by id and point) and answers whether something
+  // over the virtual keys takes it.
+  void begin_frame(const std::function<bool(int, double, double)>& taken = {});
   bool pressed(int code) const { return valid(code) && pressed_[code]; }
   bool held(int code) const { return valid(code) && held_[code]; }
   // Only the hardware keyboard, whatever the virtual keys hold.
@@ -92,6 +97,7 @@ class Input {
   std::vector<InputEvent> queue_;
   std::vector<InputEvent> later_;  // events waiting for the next frame, while the queue is applied
   std::array<Touch, kMaxTouches> touches_{};
+  std::array<bool, kMaxTouches> taken_{};  // per touch: it holds no virtual key until it ends
   std::array<int, key::kCount> hw_count_{};
   std::array<bool, key::kCount> hw_went_down_{};
   std::vector<int> deferred_up_;

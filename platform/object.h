@@ -32,6 +32,10 @@ struct ObjectType {
   std::string sprite;  // default sprite, "" for none
   int depth = 0;       // larger depths are drawn first
   bool visible = true;
+  // A touch that goes down on an instance of this type is the instance's, and so is every touch
+  // while it lies on it: such a touch reaches nothing drawn under it (a larger depth), and one that
+  // went down on it holds no virtual key.
+  bool takes_touch = false;
 
   Handler create;
   Handler destroy;  // also runs when the instance ends with its screen

@@ -129,6 +129,7 @@ struct World::CollisionGrid {
 World::World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings)
     : sound_(sound), renderer_(renderer), services_(services), settings_(settings),
       grid_(std::make_unique<CollisionGrid>()) {
+  touch_taker_depth_.fill(kNoTaker);
   sound_.set_trace(&trace_, &frame_);
   services_.set_trace(&trace_, &frame_);
   settings_.set_trace(&trace_, &frame_);
@@ -498,7 +499,12 @@ void World::step_frame() {
     input_.push(e);
   }
   raw_input_.clear();
-  input_.begin_frame();
+  // A touch that goes down on an instance that takes touches is that instance's, also for the
+  // virtual keys, which lie under everything drawn.
+  input_.begin_frame([this](int id, double x, double y) {
+    touch_taker_depth_[id] = taker_depth_at(x, y);
+    return touch_taker_depth_[id] != kNoTaker;
+  });
 
   for (Instance* i : snapshot()) run(*i, &ObjectType::begin_step);
 
@@ -555,6 +561,13 @@ void World::alarm_phase() {
   }
 }
 
+int World::taker_depth_at(double x, double y) const {
+  int depth = kNoTaker;
+  for (const auto& p : instances_)
+    if (p->alive && p->active && p->type->takes_touch && box(*p).contains(x, y)) depth = std::min(depth, p->depth);
+  return depth;
+}
+
 // One phase over the instances that exist when it begins. Hit areas are taken afresh for press, hold
 // and release, so an instance that a press moved or changed is hit where and as it now is.
 void World::touch_phase() {
@@ -572,32 +585,45 @@ void World::touch_phase() {
     for (std::size_t k = 0; k < list.size(); ++k)
       boxes_[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
   };
-  auto each_under = [&](const Touch& t, Handler ObjectType::*which) {
+  // How deep a touch still reaches: to the taker it went down on or the one it lies on now.
+  auto reach = [&](int id, const Touch& t) { return std::min(touch_taker_depth_[id], taker_depth_at(t.x, t.y)); };
+  auto each_under = [&](int id, const Touch& t, Handler ObjectType::*which) {
+    const int deepest = reach(id, t);
     for (std::size_t k = 0; k < list.size(); ++k)
-      if (boxes_[k].contains(t.x, t.y)) run(*list[k], which);
+      if (boxes_[k].contains(t.x, t.y) && list[k]->depth <= deepest) run(*list[k], which);
   };
 
   if (any_down) {
     measure();
-    for (const Touch& t : touches)
-      if (t.went_down) each_under(t, &ObjectType::press);
+    for (int id = 0; id < kMaxTouches; ++id)
+      if (touches[id].went_down) each_under(id, touches[id], &ObjectType::press);
   }
 
-  // Hold: once per frame for every instance under at least one touch, in creation order.
+  // Hold: once per frame for every instance under at least one touch that reaches it, in creation
+  // order.
   measure();
+  std::array<int, kMaxTouches> deepest{};
+  for (int id = 0; id < kMaxTouches; ++id) deepest[id] = touches[id].down ? reach(id, touches[id]) : kNoTaker;
   for (std::size_t k = 0; k < list.size(); ++k) {
     bool under = false;
-    for (const Touch& t : touches) under = under || (t.down && boxes_[k].contains(t.x, t.y));
+    for (int id = 0; id < kMaxTouches && !under; ++id) {
+      const Touch& t = touches[id];
+      under = t.down && boxes_[k].contains(t.x, t.y) && list[k]->depth <= deepest[id];
+    }
     if (under) run(*list[k], &ObjectType::hold);
   }
 
   if (!any_up) return;
   measure();
-  for (const Touch& t : touches)
-    if (t.went_up) each_under(t, &ObjectType::release);
-  for (const Touch& t : touches)
-    if (t.went_up)
-      for (Instance* i : list) run(*i, &ObjectType::release_anywhere);
+  for (int id = 0; id < kMaxTouches; ++id)
+    if (touches[id].went_up) each_under(id, touches[id], &ObjectType::release);
+  for (int id = 0; id < kMaxTouches; ++id) {
+    if (!touches[id].went_up) continue;
+    const int deepest_now = reach(id, touches[id]);
+    for (Instance* i : list)
+      if (i->depth <= deepest_now) run(*i, &ObjectType::release_anywhere);
+    touch_taker_depth_[id] = kNoTaker;
+  }
 }
 
 // One phase over the instances that exist when it begins, like the touch phase that follows it.

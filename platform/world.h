@@ -10,6 +10,12 @@
 // Each phase runs its handlers in creation order over the instances that exist when the phase
 // begins; an instance created in a phase first takes part in the next one.
 //
+// Touches reach every instance under their point, except what lies under an instance whose type
+// takes touches: a touch that went down on such an instance, for as long as it lasts, and any touch
+// while its point lies on one, give press, hold, release and release anywhere only to instances drawn
+// at its depth or over it (a modal prompt over the controls it covers); a touch that goes down on
+// one holds no virtual key either, as the keys lie under everything drawn.
+//
 // Operations addressed to a type act on every active instance of it, stacked ones included, and
 // on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
 // are skipped by those operations.
@@ -22,7 +28,9 @@
 // A deactivated instance's alarms wait.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -210,6 +218,8 @@ class World {
                   double yscale, double angle, int blend, double alpha);
   void alarm_phase();
   void touch_phase();
+  // The depth of the topmost instance under a point whose type takes touches, kNoTaker for none.
+  int taker_depth_at(double x, double y) const;
   void key_phase();
   void motion_phase();
   void outside_phase();
@@ -226,6 +236,9 @@ class World {
   Input input_;
   std::vector<InputEvent> raw_input_;
   std::vector<int> swallowed_touches_;
+  // Per touch, the depth of the touch-taking instance it went down on (kNoTaker for none).
+  static constexpr int kNoTaker = std::numeric_limits<int>::max();
+  std::array<int, kMaxTouches> touch_taker_depth_{};
   std::vector<std::pair<Instance*, int>> due_;  // alarms that ran out in this frame
   // Lists kept from frame to frame, so a steady frame allocates nothing.
   std::vector<Instance*> phase_;

@@ -5,6 +5,7 @@
 // What an accent key plays depends on the accent set `atak`, which every rhythm start sets to the
 // rhythm's own; a list is a random choice, drawn afresh at every press (an entry listed twice is
 // twice as likely).
+#include <algorithm>
 #include <map>
 
 #include "assets/sounds.h"
@@ -71,10 +72,29 @@ void player_step(World& w, Instance&) {
   }
 }
 
+// The markers of an indicator's presses all stand at one place, each drawn over the ones before, so
+// after a few dozen presses the stack looks solid: the faintest edge pixel of the marker's picture
+// (alpha 7/255) stops changing in an 8-bit frame within 60 copies (SDL's software blending, measured)
+// and within 95 by exact rounding. So one marker stands for every press at its indicator and draws
+// itself once per press, up to this many times: what is seen stays as it was, and neither the
+// instances nor the drawing grow with the presses.
+constexpr int kMarkerCopies = 100;
+
 // A press of an accent key leaves a flash and a marker at its indicator.
 void flash(World& w, const Instance& self) {
   w.create("atak_isik", self.x + 38, self.y + 22);
-  w.create("atakim", self.x, self.y);
+  Instance* marker = nullptr;
+  w.each("atakim", [&](Instance& m) {
+    if (m.x == self.x && m.y == self.y) marker = &m;
+  });
+  if (!marker) marker = &w.create("atakim", self.x, self.y);
+  double& presses = marker->var("presses");
+  presses = std::min<double>(presses + 1, kMarkerCopies);
+}
+
+void draw_marker(World& w, Instance& self) {
+  const int copies = static_cast<int>(self.get("presses", 1));
+  for (int k = 0; k < copies; ++k) w.draw_self(self);
 }
 
 }  // namespace
@@ -113,7 +133,7 @@ void register_accents(World& w) {
   for (int k = 0; k < 3; ++k) f.alarm[6 + k] = [a = fade_out[k]](World&, Instance& self) { self.alpha = a; };
   f.alarm[9] = [](World& w, Instance& self) { w.destroy(self); };
 
-  define_look(w, "atakim", "atakim", kDepthLight / 2);
+  define_look(w, "atakim", "atakim", kDepthLight / 2).draw = draw_marker;
 
   // The sustained light fades in and stays lit until a rhythm control puts it out; while the
   // accent set is 10 it shows `bolsuk`, and keeps it.

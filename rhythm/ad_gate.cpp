@@ -69,7 +69,10 @@ void register_ad_gate(World& w) {
     closed.alarm[k] = [a = kFadeAlphas[k]](World&, Instance& self) { self.alpha = a; };
 
   // The open backdrop loads an interstitial at frame 50 and shows it at frame 53 if it is ready.
+  // It takes the touches on it, from its opening on, so a touch on the prompt goes to the prompt
+  // and its buttons alone, not to the controls it covers; the controls outside it work on.
   ObjectType& backdrop = define_look(w, "arka_rek_acik", "arka_rek_acik", kDepthPrompt);
+  backdrop.takes_touch = true;
   add_fade_in(backdrop, kFadeFrames, kFadeAlphas);
   const Handler alpha0 = backdrop.alarm[0], alpha1 = backdrop.alarm[1];
   backdrop.alarm[0] = [alpha0](World& w, Instance& self) {

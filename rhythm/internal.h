@@ -47,6 +47,7 @@ std::optional<std::string> tempo_picture(int step);
 
 // ---- variation families ----
 inline constexpr int kFamilies = 10;
+inline constexpr int kNoFamily = -1;  // the start value: selects none
 bool family_selected(int family);  // 0 to 9
 // Variation k (1 to 3) of a family (0 to 9).
 const std::string& variation(int family, int k);

@@ -23,10 +23,14 @@ void move_bank_light(World& w, const char* at) {
   });
 }
 
-// Held, either switch stops every sound and resets every slot of all six banks.
+// Held, either switch stops every sound and resets every slot of all six banks. A family is
+// selected only in variation mode: a touch that slid onto `o_bbb` runs its hold but not its press,
+// and a family selected in five-bank mode would let a variation button loop beside a rhythm of
+// banks 1 to 5, so there the family is left unselected.
 void held_common(World& w, int family) {
   set_sprite_all(w, "banka_ekrani", "kenar", 0, 1);
-  globals(w).varvar = family;
+  Globals& g = globals(w);
+  if (!family_selected(family) || g.abank == kVariationBank) g.varvar = family;
   set_sprite_all(w, "bankalar", "Ba", 0, 1);
   w.destroy_all("Atakim2");
   w.sound().stop_all();

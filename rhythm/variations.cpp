@@ -4,7 +4,8 @@
 // Variation button k loops variation k of the current family in place of any variation sound that
 // played, and re-pitches that variation's sound asset by the tempo step every frame. The family
 // `varvar` starts outside 0 to 9, so the buttons start and re-pitch nothing until the variation
-// mode or a variation-bank slot selects a family.
+// mode or a variation-bank slot selects a family, and every entry to the keyboard screen starts
+// without one.
 #include <array>
 
 #include "common/ladder.h"
@@ -86,7 +87,12 @@ void show_variation_looks(World& w) {
 void register_variations(World& w) {
   for (int k = 1; k <= 3; ++k) {
     ObjectType& t = define_look(w, button_name(k), "varvar1");
-    t.create = [](World& w, Instance&) { globals(w).drv = 0; };
+    // Created with the keyboard screen, they also start it with no family selected, so a family
+    // chosen on an earlier visit does not outlive the variation mode it belonged to.
+    t.create = [](World& w, Instance&) {
+      globals(w).drv = 0;
+      globals(w).varvar = kNoFamily;
+    };
     t.press = [k](World& w, Instance&) { press(w, k); };
     t.hold = [k](World& w, Instance&) { hold(w, k); };
     t.step = [k](World& w, Instance& self) { step(w, self, k); };

@@ -29,11 +29,18 @@ void register_intro(World& w) {
 
   // The switch's form is its state: `o_gerisa` while the overlay is hidden, `o_gerisa2` while it
   // shows. Neither form has a creation handler, so a change runs nothing more.
-  picture(w, "o_gerisa", -11).press = [](World& world, Instance& self) {
+  // The switch takes its touches: lifting the finger that went down on it is no release for what
+  // lies under it, so the opening screen's release anywhere does not leave the screen and the
+  // overlay stays to be read. Every other release still does.
+  ObjectType& hidden = picture(w, "o_gerisa", -11);
+  hidden.takes_touch = true;
+  hidden.press = [](World& world, Instance& self) {
     world.each("o_tanits", [](Instance& overlay) { overlay.alpha = 1; });
     world.change(self, "o_gerisa2", true);
   };
-  picture(w, "o_gerisa2", -11).press = [](World& world, Instance& self) {
+  ObjectType& shown = picture(w, "o_gerisa2", -11);
+  shown.takes_touch = true;
+  shown.press = [](World& world, Instance& self) {
     world.each("o_tanits", [](Instance& overlay) { overlay.alpha = 0; });
     world.change(self, "o_gerisa", true);
   };

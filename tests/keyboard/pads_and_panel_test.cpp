@@ -99,13 +99,33 @@ TEST_F(Panel, PushesInARowGatherSpeedUntilAStopper) {
   EXPECT_DOUBLE_EQ(panel().vspeed, 0);
   EXPECT_TRUE(game.w().box(panel()).overlaps(game.w().box(*game.w().first("doremi_durdurucu_alt"))));
 
-  // Resting on a stopper, a push that leaves it on the stopper moves it by one frame's motion and
-  // it rests again.
+  // Resting on a stopper, a push into it moves it no further and it rests again; a push away sets
+  // it moving.
   const double y = panel().y;
   push("010000000", 2);
   game.frames(1);
-  EXPECT_DOUBLE_EQ(panel().y, y + 2);
+  EXPECT_DOUBLE_EQ(panel().y, y);
   EXPECT_DOUBLE_EQ(panel().vspeed, 0);
+  push("000000010", 2);
+  game.frames(1);
+  EXPECT_DOUBLE_EQ(panel().y, y - 2);
+  EXPECT_DOUBLE_EQ(panel().vspeed, -2);
+}
+
+TEST_F(Panel, HoweverFastItComesToRestAtTheStopperAndNeverPassesIt) {
+  const double top = game.w().first("doremi_durdurucu_ust")->y, bottom = game.w().first("doremi_durdurucu_alt")->y;
+  for (double speed : {5.0, 37.0, 120.0, 5000.0}) {
+    SCOPED_TRACE(speed);
+    for (const char* grid : {"000000010", "010000000"}) {
+      push(grid, speed);
+      for (int f = 0; f < 30; ++f) {
+        game.frames(1);
+        ASSERT_GE(panel().y, top);
+        ASSERT_LE(panel().y, bottom);
+      }
+      EXPECT_DOUBLE_EQ(panel().vspeed, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
     game.w().first("object16")->set_sprite("sprite6");
     game.g().ses = 2;
     const Point p = game.centre(c.type);
-      game.down(0, p.x, p.y);
+    game.down(0, p.x, p.y);
     game.frames(1);
     EXPECT_EQ(indicator(), c.picture.empty() ? "sprite6" : c.picture);
     EXPECT_EQ(game.g().ses, 2);  // they set no level
@@ -85,7 +85,7 @@ TEST_F(TestKeys, TheOtherButtonsShowPicturesAndEndALevel) {
     game.frames(6);
     EXPECT_EQ(game.g().ses, 0);
     EXPECT_EQ(indicator(), "sprite6");
-      game.frames(1);
+    game.frames(1);
   }
   // a3 does nothing.
   game.g().ses = 2;

@@ -124,6 +124,53 @@ TEST(Touch, InstanceMadeByAPressTakesTouchesFromTheNextFrame) {
   EXPECT_EQ(r.log, (Log{"made hold@1"}));
 }
 
+// A prompt that takes touches (depth -10, 20 x 20 centred at (105, 105)) over b1, with a button
+// of its own drawn over it: a touch that goes down on the prompt, or lies on it, reaches only the
+// prompt and what is drawn over it, wherever it then moves; b2 and other touches go on as before.
+TEST_F(TouchTest, ATouchOnAnInstanceThatTakesTouchesReachesNothingDrawnUnderIt) {
+  ObjectType& prompt = r.type("prompt", "big", -10);
+  prompt.takes_touch = true;
+  prompt.press = r.note_at("prompt press");
+  r.type("ok", "box", -11).press = r.note_at("ok press");
+  r.w().create("prompt", 105, 105);
+  r.w().create("ok", 100, 100);
+
+  // Virtual keys lie under everything drawn: one under the prompt, one under b2.
+  r.w().input().add_vkey(100, 100, 10, 10, 96);
+  r.w().input().add_vkey(200, 100, 10, 10, 97);
+
+  r.down(0, 105, 105);  // on b1, under the prompt and its button
+  r.frames();
+  EXPECT_FALSE(r.w().input().held(96));
+  r.move(0, 205, 105);  // slides onto b2: still the prompt's touch
+  r.frames();
+  EXPECT_FALSE(r.w().input().held(97));
+  r.up(0);
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"prompt press@0", "ok press@0"}));
+
+  r.log.clear();
+  r.down(1, 205, 105);  // elsewhere: reaches b2 as before, then slides onto the prompt, where it
+  r.frames();           // holds nothing under it and ends without a release anywhere
+  r.move(1, 101, 101);
+  r.frames();
+  r.up(1);
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"b2 press@3", "b2 hold@3"}));
+
+  r.log.clear();
+  r.down(2, 205, 105);  // a second finger elsewhere is not held back by one on the prompt
+  r.down(3, 104, 104);
+  r.frames();
+  EXPECT_TRUE(r.w().input().pressed(97));
+  EXPECT_FALSE(r.w().input().held(96));
+  r.up(2);
+  r.up(3);
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"b2 press@6", "prompt press@6", "ok press@6", "b2 hold@6", "b2 hold@7", "b2 release@7",
+                        "anywhere@7"}));
+}
+
 // ---- virtual keys and key codes ----
 
 // A row of three keys 10 wide: codes 96, 37, 38 at x 0, 10, 20; y 0 to 10.

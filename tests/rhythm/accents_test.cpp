@@ -50,10 +50,7 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
       SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(code));
       Rig r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
       r.g().atak = c.set;
-      for (int k = 0; k < kPresses; ++k) {
-        r.key(code);
-        r.w().destroy_all("atakim");  // the markers would pile up over the run
-      }
+      for (int k = 0; k < kPresses; ++k) r.key(code);
       const auto plays = r.started();
       ASSERT_EQ(plays.size(), static_cast<std::size_t>(kPresses));
       std::map<std::string, int> seen;

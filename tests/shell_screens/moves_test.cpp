@@ -24,8 +24,7 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
     const char* where;
     double x, y;
   };
-  for (const Case& c : {Case{"an empty corner", 20, 460}, Case{"the overlay switch", 768, 32},
-                        Case{"an intro picture", 400, 130}}) {
+  for (const Case& c : {Case{"an empty corner", 20, 460}, Case{"an intro picture", 400, 130}}) {
     SCOPED_TRACE(c.where);
     ShellGame g;
     ASSERT_EQ(g.w().current_room(), "acilis");
@@ -40,6 +39,15 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
     EXPECT_EQ(g.w().count("obj_agregar_banner"), 1);
     EXPECT_LT(g.index_of("ad", "banner_add"), g.index_of("room", "room0"));
   }
+}
+
+// The information switch takes its touch: lifting it shows the overlay and stays on the screen.
+TEST(IntroMove, AReleaseOfTheInformationSwitchsTouchStays) {
+  ShellGame g;
+  g.tap(768, 32);
+  EXPECT_EQ(g.w().current_room(), "acilis");
+  EXPECT_FALSE(g.w().services().banner_shown());
+  EXPECT_EQ(g.w().first("o_tanits")->alpha, 1);
 }
 
 TEST(IntroMove, EveryVisitToTheIntroLeavesOneBannerHolder) {
