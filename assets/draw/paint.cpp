@@ -241,6 +241,45 @@ void fill_material(cairo_t* cr, Material m, double w, double h, std::mt19937& g)
   }
 }
 
+namespace {
+
+struct TextSink {
+  std::vector<TextRecord>* into = nullptr;
+  double dx = 0, dy = 0;
+};
+thread_local TextSink text_sink;
+
+// The device box of a box given in user coordinates.
+void record_line(cairo_t* cr, const std::string& line, double l, double t, double r, double b, double baseline,
+                 double size, Rgb fill) {
+  if (!text_sink.into) return;
+  double xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
+  double base_x = l, base_y = baseline;
+  cairo_user_to_device(cr, &base_x, &base_y);
+  TextRecord rec;
+  rec.left = rec.top = 1e9;
+  rec.right = rec.bottom = -1e9;
+  for (int k = 0; k < 4; ++k) {
+    cairo_user_to_device(cr, &xs[k], &ys[k]);
+    rec.left = std::min(rec.left, xs[k] - text_sink.dx);
+    rec.right = std::max(rec.right, xs[k] - text_sink.dx);
+    rec.top = std::min(rec.top, ys[k] - text_sink.dy);
+    rec.bottom = std::max(rec.bottom, ys[k] - text_sink.dy);
+  }
+  rec.baseline = base_y - text_sink.dy;
+  // The size as it lands on the picture (a scaled drawing scales it too).
+  double ux = 0, uy = size;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  rec.size = std::hypot(ux, uy);
+  rec.fill = fill;
+  rec.text = line;
+  text_sink.into->push_back(std::move(rec));
+}
+
+}  // namespace
+
+void record_texts(std::vector<TextRecord>* sink, double dx, double dy) { text_sink = {sink, dx, dy}; }
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::string cur;
@@ -302,6 +341,9 @@ double draw_text(cairo_t* cr, const std::string& text, double x, double y, doubl
     cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, l.c_str());
     cairo_restore(cr);
+    if (!l.empty() && e.width > 0)
+      record_line(cr, l, lx + e.x_bearing * sx, baseline + e.y_bearing, lx + (e.x_bearing + e.width) * sx,
+                  baseline + e.y_bearing + e.height, baseline, size, st.fill);
     baseline += size * st.line_gap;
   }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

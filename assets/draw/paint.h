@@ -53,6 +53,20 @@ struct TextStyle {
   double squeeze = 1;      // how far the letters may be narrowed before the size shrinks
 };
 std::vector<std::string> split_lines(const std::string& text);
+
+// Where a line of text was drawn, in the pixels of the picture being drawn: the box of its ink,
+// its baseline, the font size used and the colour of its letters. A catalogue of these, kept beside
+// the pictures, tells a reader of the pictures where each text stands and how large it is.
+struct TextRecord {
+  double left = 0, top = 0, right = 0, bottom = 0;  // the ink's box
+  double baseline = 0;
+  double size = 0;
+  Rgb fill;
+  std::string text;
+};
+// While set (per thread), every line draw_text draws is added to `sink`, its box in device
+// coordinates less (dx, dy); nullptr stops the recording.
+void record_texts(std::vector<TextRecord>* sink, double dx = 0, double dy = 0);
 // Draws the text centred in the box (vertically) and aligned by style; returns the size used.
 double draw_text(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st);
 
