@@ -16,6 +16,27 @@ Rgb shade(Rgb c, double amount) {
 
 Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
+double luminance(Rgb c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb legible(Rgb want, Rgb behind, double ratio) {
+  if (contrast(want, behind) >= ratio) return want;
+  // Lighter text on what is dark enough to allow it, darker text otherwise.
+  const bool lighter = contrast(Rgb{1, 1, 1}, behind) >= contrast(Rgb{0, 0, 0}, behind);
+  for (double t = 0.05; t < 1; t += 0.05) {
+    const Rgb c = shade(want, lighter ? t : -t);
+    if (contrast(c, behind) >= ratio) return c;
+  }
+  return lighter ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+}
+
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {

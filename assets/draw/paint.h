@@ -20,6 +20,12 @@ Rgb rgb(std::uint32_t c);
 // Mixes towards white (amount > 0) or black (amount < 0).
 Rgb shade(Rgb c, double amount);
 Rgb mix(Rgb a, Rgb b, double t);
+// Relative luminance (sRGB, 0 to 1) and the contrast ratio of two colours, as WCAG defines them.
+double luminance(Rgb c);
+double contrast(Rgb a, Rgb b);
+// `want`, made lighter or darker as little as needed for a contrast of at least `ratio` against
+// `behind` (toward white or black, whichever side of `behind` it lies on or reaches first).
+Rgb legible(Rgb want, Rgb behind, double ratio = 5.5);
 void set(cairo_t* cr, Rgb c, double alpha = 1);
 void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
 
