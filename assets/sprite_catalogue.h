@@ -27,7 +27,8 @@ enum class Kind : std::uint8_t {
   NumberSkin,  // numerals 1..10 in two rows of five, matching the slots
   Wheel,       // material disc with spokes and a pointer at angle 0
   Emblem,      // medallion of a material with a short name
-  Callout,     // hint panel with an arrow; variant: where the point is (see CalloutPoint)
+  Callout,     // hint panel with an arrow; variant: the side the arrow points from (see CalloutPoint),
+               // `at` how far along that side (0 to 1)
   Knob,        // turning knob with a pointer at angle 0
   Sparkle,     // small four-pointed star of light
   Line,        // faint groove line
@@ -42,6 +43,7 @@ enum class Kind : std::uint8_t {
   Disc,        // compact disc
   Equalizer,   // level bars that move frame by frame
   Controls,    // a small map of the keyboard screen's controls
+  BendMarks,   // the bend keys' marks, one line of `text` on each key's visible face
 };
 
 // Surfaces the theme pictures are made of.
@@ -66,7 +68,7 @@ enum class Anim : std::uint8_t {
 };
 
 // Where a callout's arrow points.
-enum CalloutPoint : int { kPointNone = 0, kPointBottomRight, kPointTopRight, kPointDown, kPointUp, kPointLeft, kPointRight };
+enum CalloutPoint : int { kPointNone = 0, kPointDown, kPointUp, kPointLeft, kPointRight };
 
 struct Look {
   Kind kind = Kind::Empty;
@@ -79,6 +81,7 @@ struct Look {
   int variant = 0;
   Anim anim = Anim::None;
   double alpha = 1;  // opacity of the whole picture
+  double at = 0.5;   // where along its side a callout's arrow stands
 };
 
 struct SpriteDef {

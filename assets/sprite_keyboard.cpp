@@ -118,10 +118,10 @@ void add_keyboard_sprites(std::vector<SpriteDef>& out) {
       {"asa_pic3", 40, 40, 1, 0, 0, {.kind = Kind::Pad, .c1 = kGraphite, .c2 = kAmber, .icon = Icon::Down, .variant = 3}},
 
       // Instrument buttons, their selection light and the empty instrument display.
-      {"duss", 40, 40, 1, 0, 0, button(kGraphite, Icon::None)},
-      {"acik_dusta", 40, 40, 1, 0, 0, button(0xc98a1e, Icon::None)},
-      {"ses_isik", 40, 40, 1, 0, 0, glow(kAmber, 1)},
-      {"o_ekran_ses", 150, 48, 1, 0, 0, screen("")},
+      {"duss", 54, 40, 1, 0, 0, pad(kGraphite, kWhite)},
+      {"acik_dusta", 54, 40, 1, 0, 0, pad(0x8c4a0c, kWhite)},
+      {"ses_isik", 54, 40, 1, 0, 0, glow(kAmber, 1)},
+      {"o_ekran_ses", 120, 40, 1, 0, 0, screen("")},
 
       // Sound banks: closed forms are pressed, open forms mark the current bank.
       {"sesbank_a_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, "A", kAmber)},
@@ -144,15 +144,15 @@ void add_keyboard_sprites(std::vector<SpriteDef>& out) {
       {"ses_bank", 40, 40, 1, 0, 0, screen("A", "", kAmber)},
       // Sound-bank plates: pale, so the theme's tint shows through, and without words, since the
       // five sound-bank buttons stand on them.
-      {"a_bank_a", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
-      {"a_bank_b", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
-      {"a_bank_c", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
-      {"a_bank_d", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
-      {"a_bank_e", 220, 48, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_a", 200, 40, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_b", 200, 40, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_c", 200, 40, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_d", 200, 40, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
+      {"a_bank_e", 200, 40, 1, 0, 0, plate(Material::Ivory, "", 0x3a3a3a)},
 
       // Voice-table switch: off, and on with a slow pulse.
-      {"o_fon1", 40, 40, 1, 0, 0, pad(kGraphite, 0x8a93a3, "", Icon::ToggleOff)},
-      {"o_fon2", 40, 40, 4, 0, 0, with_anim(pad(kGraphite, kGreen, "", Icon::ToggleOn), Anim::Pulse)},
+      {"o_fon1", 40, 40, 1, 0, 0, pad(kGraphite, 0xaab2c0, "Çift\nses")},
+      {"o_fon2", 40, 40, 4, 0, 0, with_anim(pad(0x1d4a2e, kGreen, "Çift\nses"), Anim::Pulse)},
 
       // Effect pads: pressed and idle looks (frame 2 is the one shown first), and each pad's own.
       {"tus_acas", 40, 40, 4, 0, 0, with_anim(pad(0xb8322c, 0xffd27a), Anim::Ripple)},
@@ -177,12 +177,15 @@ void add_keyboard_sprites(std::vector<SpriteDef>& out) {
       {"yazilari_doremi", 800, 20, 1, 0, 0, of_kind(Kind::NoteNames, kIvory)},
       {"doremi_durdurucu_ust", 800, 6, 1, 0, 0, line(0x9aa3b5)},
       {"doremi_durdurucu_alt", 800, 6, 1, 0, 0, line(0x9aa3b5)},
-      {"d3_gizli", 40, 40, 1, 0, 0, with_alpha(button(kGraphite, Icon::Up, 0x8a93a3), 0.12)},
+      {"d3_gizli", 40, 40, 1, 0, 0, pad(kGraphite, 0xc8ccd4, "Nota", Icon::Up)},
   };
   out.insert(out.end(), rows.begin(), rows.end());
 
-  for (const Instrument& i : kInstruments) out.push_back({i.name, 150, 48, 1, 0, 0, screen(i.title, i.sub)});
-  for (const ButtonName& b : kButtonLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text)});
+  for (const Instrument& i : kInstruments) out.push_back({i.name, 120, 40, 1, 0, 0, screen(i.title, i.sub)});
+  // The instrument buttons are as wide as their names need.
+  for (const ButtonName& b : kButtonLabels) out.push_back({std::string("etiket_") + b.type, 54, 40, 1, 0, 0, label(b.text)});
+  // The marks of the six bend keys, top key first, each on the part of its key that shows.
+  out.push_back({"isaret_bukme", 50, 157, 1, 0, 0, {.kind = Kind::BendMarks, .text = "+3 %\n+2 %\n+1 %\n−1 %\n−2 %\n−3 %"}});
   for (const ButtonName& b : kLetterLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text, 1)});
   for (const ButtonName& b : kPadLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text)});
 }

@@ -66,13 +66,15 @@ inline Look plate(Material m, std::string text, std::uint32_t colour = kInk, std
 inline Look label(std::string text, int dark = 0) {
   return {.kind = Kind::Label, .text = std::move(text), .variant = dark};
 }
-inline Look background(Material m, std::uint32_t light) { return {.kind = Kind::Background, .c1 = light, .mat = m}; }
+inline Look background(Material m, std::uint32_t light, std::uint32_t stain = 0) {
+  return {.kind = Kind::Background, .c1 = light, .c2 = stain, .mat = m};
+}
 inline Look key_skin(Material m) { return {.kind = Kind::KeySkin, .mat = m}; }
 inline Look number_skin(Material m) { return {.kind = Kind::NumberSkin, .mat = m}; }
 inline Look wheel(Material m) { return {.kind = Kind::Wheel, .mat = m}; }
 inline Look emblem(Material m, std::string name) { return {.kind = Kind::Emblem, .mat = m, .text = std::move(name)}; }
-inline Look callout(std::string text, int point) {
-  return {.kind = Kind::Callout, .c1 = kGold, .text = std::move(text), .variant = point};
+inline Look callout(std::string text, int point, double at = 0.5) {
+  return {.kind = Kind::Callout, .c1 = kGold, .text = std::move(text), .variant = point, .at = at};
 }
 inline Look knob(std::uint32_t colour) { return {.kind = Kind::Knob, .c1 = colour}; }
 inline Look sparkle(std::uint32_t colour) { return {.kind = Kind::Sparkle, .c1 = colour}; }

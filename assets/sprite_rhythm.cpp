@@ -52,8 +52,8 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       {"start_efeki", 16, 16, 1, 0, 0, led(kWhite, 1)},
 
       // Rhythm display, empty and its own look.
-      {"ekran_ritims", 128, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
-      {"o_ekran_ritims", 128, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
+      {"ekran_ritims", 112, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
+      {"o_ekran_ritims", 112, 40, 1, 0, 0, screen("Ritim seç", "", kGreen)},
 
       // Tempo: the selector that is dragged over the step buttons, plus and minus, the display.
       {"tempo_secici", 40, 40, 1, 0, 0, glow(kCyan, 1)},
@@ -65,8 +65,8 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       {"kenar_dikey", 4, 480, 1, 0, 0, line(0x5a6272)},
 
       // Variation buttons (unlit and lit, their frames shown in turn) and the decoration beside them.
-      {"varvar1", 40, 40, 4, 0, 0, with_anim(button(kGraphite, Icon::None, 0x9aa3b5, "V"), Anim::Spin)},
-      {"varvaracik", 40, 40, 4, 0, 0, with_anim(button(0x7a3fc0, Icon::None, kWhite, "V"), Anim::Spin)},
+      {"varvar1", 40, 40, 4, 0, 0, with_anim(button(kGraphite, Icon::None, 0x9aa3b5), Anim::Spin)},
+      {"varvaracik", 40, 40, 4, 0, 0, with_anim(button(0x6a34a8, Icon::None, kWhite), Anim::Spin)},
       {"o_varvar1", 40, 40, 4, 0, 0, with_anim(of_kind(Kind::Ornament, kPurple), Anim::Pulse)},
 
       // Rhythm-bank light and the bank letter display (bank A is chosen when the screen starts).
@@ -80,12 +80,12 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       {"b_d", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "D")},
       {"b_e", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "E")},
       {"son_bank", 40, 40, 1, 0, 0, button(kSlate, Icon::Info, kCyan, "V")},
-      {"banka_ekrani", 128, 56, 1, 0, 0, screen("", "", kCyan)},
-      {"bank_bsi", 128, 56, 1, 0, 0, screen("B bankası", "Darbuka · Slow", kCyan)},
-      {"bank_csi", 128, 56, 1, 0, 0, screen("C bankası", "Çiftetelli · Halay", kCyan)},
-      {"bank_dsi", 128, 56, 1, 0, 0, screen("D bankası", "Çiftetelli · Türkü", kCyan)},
-      {"banke_si", 128, 56, 1, 0, 0, screen("E bankası", "Arabesk · Roman", kCyan)},
-      {"bankbninasi", 128, 56, 1, 0, 0, screen("Varyasyonlar", "10 ritim, 3 varyasyon", kCyan)},
+      {"banka_ekrani", 80, 160, 1, 0, 0, screen("", "", kCyan)},
+      {"bank_bsi", 80, 160, 1, 0, 0, screen("B bankası", "Darbuka\nSlow", kCyan)},
+      {"bank_csi", 80, 160, 1, 0, 0, screen("C bankası", "Çiftetelli\nHalay", kCyan)},
+      {"bank_dsi", 80, 160, 1, 0, 0, screen("D bankası", "Çiftetelli\nTürkü", kCyan)},
+      {"banke_si", 80, 160, 1, 0, 0, screen("E bankası", "Arabesk\nRoman", kCyan)},
+      {"bankbninasi", 80, 160, 1, 0, 0, screen("Varyasyonlar", "10 ritim\n3 varyasyon", kCyan)},
       {"kenar", 128, 56, 1, 0, 0, empty()},
 
       // Bank mode switches: five banks, variation mode, and the third switch that is not in use.
@@ -111,15 +111,15 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       {"bolsuk", 24, 24, 1, 0, 0, glow(kBlue)},
 
       // The advertisement prompt that unlocks rhythm bank C, its notice, and the offline message.
-      {"arka_rek_acik", 400, 240, 1, 0, 0, panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?")},
-      {"yes_rek_acik", 120, 48, 1, 0, 0, pad(0x1f8a4c, kWhite, "Evet", Icon::Check)},
-      {"no_rek_acik", 120, 48, 1, 0, 0, pad(0x9a2f2a, kWhite, "Hayır", Icon::Close)},
-      {"acildilar", 400, 240, 1, 0, 0, panel("Teşekkürler!", "C bankası açıldı", kGreen)},
+      {"arka_rek_acik", 270, 160, 1, 0, 0, panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?")},
+      {"yes_rek_acik", 120, 40, 1, 0, 0, pad(0x17663a, kWhite, "Evet", Icon::Check)},
+      {"no_rek_acik", 120, 40, 1, 0, 0, pad(0x9a2f2a, kWhite, "Hayır", Icon::Close)},
+      {"acildilar", 270, 160, 1, 0, 0, panel("Teşekkürler!", "C bankası açıldı", kGreen)},
       {"baglanti_yok", 560, 160, 1, 0, 0, panel("İnternet bağlantısı yok", "Reklam izlemek için internete bağlan\nve yeniden dene.", kRed)},
   };
   out.insert(out.end(), rows.begin(), rows.end());
 
-  for (const Named& r : kRhythms) out.push_back({r.name, 128, 40, 1, 0, 0, screen(r.text, "", kGreen)});
+  for (const Named& r : kRhythms) out.push_back({r.name, 112, 40, 1, 0, 0, screen(r.text, "", kGreen)});
   for (const Named& t : kTempos) out.push_back({t.name, 40, 40, 1, 0, 0, screen(t.text, "tempo", kCyan)});
   for (const Named& t : kTempoButtons) {
     out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
@@ -134,6 +134,9 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
     lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
     out.push_back({"bbank" + lower, 40, 40, 1, 0, 0, with_alpha(button_text(0x3a2f52, l, 0xc7b3ff), 0.85)});
   }
+  // The numbers of the three variation buttons, drawn over their shared pictures.
+  for (int k = 1; k <= 3; ++k)
+    out.push_back({"isaret_var" + std::to_string(k), 40, 40, 1, 0, 0, label(std::to_string(k))});
   for (int n = 1; n <= 10; ++n) {
     out.push_back({"etiket_aa_" + std::to_string(n) + "_bos", 40, 40, 1, 0, 0, label(std::to_string(n))});
   }

@@ -107,7 +107,10 @@ class RecordingRenderer : public Renderer {
     c.alpha = alpha;
   }
   void end_frame() override { cmds_.resize(used_, Cmd{Cmd::Rect, {}}); }
+  // The calls of the last whole frame.
   const std::vector<Cmd>& cmds() const { return cmds_; }
+  // How many calls the frame being drawn has made so far (after its end: all of them).
+  std::size_t drawn_so_far() const { return used_; }
 
  private:
   Cmd& next() {

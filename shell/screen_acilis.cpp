@@ -20,9 +20,11 @@ void register_acilis(World& w) {
                      {"o_efekt1", 0, 250},
                      {"buu", 400, 452},
                      // The intro pictures, created together so their ladders follow one another:
-                     // kotrols 480 x 200, o_welco 300 x 60, o_devam_tr 300 x 40.
-                     {"kotrols", 160, 30},
-                     {"o_welco", 250, 250},
+                     // kotrols 480 x 200, o_welco 300 x 60, o_devam_tr 300 x 40. They stand below
+                     // the banner's place (y 0 to 50), which the banner keeps once the keyboard
+                     // screen has added it.
+                     {"kotrols", 160, 54},
+                     {"o_welco", 250, 258},
                      // yazilar2 rises along its path to rest under o_welco.
                      {"yazilar2", 250, 440},
                      {"o_devam_tr", 250, 400},

@@ -18,12 +18,13 @@ struct SkinType {
   int depth;
 };
 
-// Own pictures are the gold look the skins are named after; key, number, wheel and shine skins lie
-// over the controls, the shine over the glass.
+// Own pictures are the gold look the skins are named after; number, wheel and shine skins lie
+// over the controls, the shine over the glass. The key skin lies on the note keys (depth 20) but
+// under the do-re-mi panel (depth 5), whose note names it must not dim.
 constexpr std::array<SkinType, kSkinCount> kSkins{{
     {"", "", 0},
     {"tema_isim", "log_altin", -10},
-    {"altin_tus", "tus_altin_kapali", -10},
+    {"altin_tus", "tus_altin_kapali", 15},
     {"o_altin_sayilar", "atlin_sayilar", -10},
     {"o_teker_renk", "teker_renk", -10},
     {"o_cam_parlaklik", "cam_parlaklik", -12},

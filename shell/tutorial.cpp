@@ -19,7 +19,9 @@ constexpr double kTan4Dx = -125, kTan4Dy = 60;
 constexpr double kTan6Dx = -270, kTan6Dy = -100;
 constexpr double kNeverDy = -60;
 constexpr double kTan5X = 0, kTan5Y = 110;
-constexpr double kRepeatX = 600, kRepeatY = 420;
+// The repeat button and the don't-show-again button 60 above it stand in free cells of the keyboard
+// screen (x 374..446, y 52..132), not over the note keys: a tap on either must sound no note.
+constexpr double kRepeatX = 374, kRepeatY = 112;
 
 // The tip list: tip object 4 appears twice, so it comes up twice as often as each other tip.
 const std::vector<std::string> kTips{"ipucu_2", "ipucu_1", "ipucu_3", "ipucu_4", "ipucu_4",

@@ -160,19 +160,22 @@ void draw_icon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb c, in
       cairo_fill(cr);
       break;
     case Icon::Hand: {
-      rounded_rect(cr, cx - r * 0.6, cy - r * 0.1, r * 1.2, r * 1.1, r * 0.3);
-      cairo_fill(cr);
-      for (int i = 0; i < 4; ++i) {
-        const double fx = cx - r * 0.55 + i * r * 0.37;
-        rounded_rect(cr, fx, cy - r * (0.95 - (i == 0 || i == 3 ? 0.2 : 0)), r * 0.3, r * 1.1, r * 0.15);
+      // An open hand, palm out: four fingers fanned apart and the thumb spread to the side.
+      auto finger = [&](double bx, double by, double angle, double len, double width) {
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, angle);
+        rounded_rect(cr, -width / 2, -len, width, len + width / 2, width / 2);
         cairo_fill(cr);
-      }
-      cairo_save(cr);
-      cairo_translate(cr, cx - r * 0.65, cy + r * 0.25);
-      cairo_rotate(cr, -0.7);
-      rounded_rect(cr, -r * 0.6, -r * 0.14, r * 0.7, r * 0.3, r * 0.14);
+        cairo_restore(cr);
+      };
+      rounded_rect(cr, cx - r * 0.45, cy + r * 0.05, r * 0.95, r * 0.85, r * 0.3);
       cairo_fill(cr);
-      cairo_restore(cr);
+      const double fw = r * 0.24;
+      const double spread[4] = {-0.36, -0.12, 0.12, 0.36}, length[4] = {0.9, 1.08, 1.02, 0.82};
+      for (int i = 0; i < 4; ++i)
+        finger(cx - r * 0.33 + i * r * 0.23, cy + r * 0.3, spread[i], r * length[i], fw);
+      finger(cx - r * 0.42, cy + r * 0.55, -0.85, r * 0.95, fw * 1.1);
       break;
     }
     case Icon::Finger:

@@ -19,6 +19,8 @@ constexpr double kKeyW = 64;
 constexpr double kKeyVisible = 125;  // the part of a key above the screen's bottom edge, less a margin
 
 const Rgb kInkRgb = rgb(0x1d1a16);
+// The smallest type on any picture: 12 px, a cap height of about 8.7 px.
+constexpr double kMinTextSize = 12;
 const Rgb kIvoryRgb = rgb(0xf4eedd);
 
 struct Ctx {
@@ -71,10 +73,10 @@ TextStyle dark_text(double size) {
 TextStyle lit_text(Rgb c, double size) {
   TextStyle st;
   st.size = size;
-  st.fill = shade(c, 0.45);
+  st.fill = shade(c, 0.6);
   st.glow = c;
-  st.glow_width = std::max(3.0, size * 0.45);
-  st.glow_alpha = 0.22;
+  st.glow_width = std::max(3.0, size * 0.3);
+  st.glow_alpha = 0.12;
   st.squeeze = 0.85;
   return st;
 }
@@ -97,9 +99,10 @@ void note_key(Ctx& c) {
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
   if (pressed) {
-    stop(p, 0, rgb(0xd9cdb2));
-    stop(p, 0.8, rgb(0xe8dfc8));
-    stop(p, 1, rgb(0xc4b595));
+    // Lit amber from below: the frame a key goes down shows through any theme's key skin.
+    stop(p, 0, rgb(0xe0a546));
+    stop(p, 0.8, rgb(0xcf8a26));
+    stop(p, 1, rgb(0xa86a14));
   } else {
     stop(p, 0, rgb(0xfffdf7));
     stop(p, 0.82, rgb(0xf1e9d6));
@@ -272,23 +275,23 @@ void gloss_body(cairo_t* cr, Rgb body, double x, double y, double w, double h, d
   // Body.
   shape(1.8);
   cairo_pattern_t* p = cairo_pattern_create_radial(x + w * 0.38, y + h * 0.3, 1, x + w / 2, y + h / 2, std::max(w, h) * 0.7);
-  stop(p, 0, shade(body, 0.28));
+  stop(p, 0, shade(body, 0.1));
   stop(p, 0.55, body);
   stop(p, 1, shade(body, -0.5));
   paint_pattern(cr, p);
   cairo_new_path(cr);
-  // Gloss on the upper half.
+  // Gloss along the top edge, above where a mark stands, so the mark keeps its contrast.
   cairo_save(cr);
   shape(2.6);
   cairo_clip(cr);
   cairo_save(cr);
-  cairo_translate(cr, x + w / 2, y + h * 0.27);
-  cairo_scale(cr, w * 0.42, h * 0.25);
+  cairo_translate(cr, x + w / 2, y + h * 0.14);
+  cairo_scale(cr, w * 0.36, h * 0.12);
   cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_restore(cr);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, y, 0, y + h * 0.55);
-  stop(gl, 0, {1, 1, 1}, 0.5);
-  stop(gl, 1, {1, 1, 1}, 0.03);
+  cairo_pattern_t* gl = cairo_pattern_create_linear(0, y, 0, y + h * 0.26);
+  stop(gl, 0, {1, 1, 1}, 0.38);
+  stop(gl, 1, {1, 1, 1}, 0.02);
   cairo_set_source(cr, gl);
   cairo_fill(cr);
   cairo_pattern_destroy(gl);
@@ -345,19 +348,22 @@ void control_face(Ctx& c, double x, double y, double w, double h, bool round) {
     cairo_stroke(cr);
     draw_icon(cr, c.l.icon, bx, by, br * 2.2, accent, c.l.variant, c.frame);
   }
-  const bool dark_ink = !dark_colour(accent) ? false : true;
+  // The mark's colour is the accent, lightened or darkened as far as the body needs.
+  const Rgb ink = legible(accent, rgb(c.l.c1));
+  const bool dark_ink = dark_colour(ink);
   TextStyle st = dark_ink ? dark_text(s * 0.5) : light_text(s * 0.5);
-  st.fill = accent;
+  st.fill = ink;
   st.condensed = true;
   st.squeeze = 0.8;
+  st.min_size = kMinTextSize;
   if (dark_ink) st.outline_width = 0;
-  else st.outline_width = std::max(1.4, s * 0.06);
+  else st.outline_width = 1.4;
   const int lines = static_cast<int>(split_lines(c.l.text).size());
-  if (wide) st.size = h * 0.42;
-  else if (lines > 1) st.size = s * 0.34;
+  if (wide) st.size = std::min(h * 0.42, 17.0);
+  else if (lines > 1) st.size = std::max(s * 0.34, kMinTextSize);
   else if (c.l.text.size() <= 2) st.size = s * 0.5;
-  else st.size = s * 0.36;
-  draw_text(cr, c.l.text, tx, y + h * 0.14, tw, h * 0.72, st);
+  else st.size = std::max(s * 0.36, 14.0);
+  draw_text(cr, c.l.text, tx, y + h * 0.12, tw, h * 0.76, st);
 }
 
 void button(Ctx& c) {
@@ -378,15 +384,16 @@ void pad(Ctx& c) {
 void glow(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
-  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
+  const double cx = c.w / 2, cy = c.h / 2;
   if (c.l.variant == 2) {
-    // A soft light over a screen: an oval glow filling the box.
+    // A soft light over a screen: an oval glow filling the box, faint enough that the screen's
+    // text keeps its contrast.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, c.w / 2, c.h / 2);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    stop(p, 0, col, 0.55);
-    stop(p, 0.6, col, 0.22);
+    stop(p, 0, col, 0.2);
+    stop(p, 0.6, col, 0.08);
     stop(p, 1, col, 0);
     cairo_set_source(cr, p);
     cairo_arc(cr, 0, 0, 1, 0, kTau);
@@ -395,7 +402,11 @@ void glow(Ctx& c) {
     cairo_restore(cr);
     return;
   }
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
+  // Round, or oval in a box that is not square (the light of a wide button).
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, c.w / 2, c.h / 2);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
   if (c.l.variant == 1) {
     stop(p, 0, col, 0);
     stop(p, 0.62, col, 0);
@@ -408,14 +419,31 @@ void glow(Ctx& c) {
     stop(p, 1, col, 0);
   }
   cairo_set_source(cr, p);
-  cairo_arc(cr, cx, cy, R, 0, kTau);
+  cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   if (c.l.variant == 1) {
-    cairo_arc(cr, cx, cy, R * 0.84, 0, kTau);
+    cairo_arc(cr, 0, 0, 0.84, 0, kTau);
+    cairo_restore(cr);
     set(cr, shade(col, 0.6), 0.85);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+  } else {
+    cairo_restore(cr);
+  }
+  if (!c.l.text.empty()) {
+    // A word inside the ring, on a dark disc so it reads over any background.
+    const Rgb disc = rgb(0x1b1e24);
+    cairo_arc(cr, cx, cy, std::min(c.w, c.h) * 0.38, 0, kTau);
+    set(cr, disc, 0.85);
+    cairo_fill(cr);
+    TextStyle st;
+    st.size = 12;
+    st.min_size = kMinTextSize;
+    st.condensed = true;
+    st.squeeze = 0.8;
+    st.fill = legible(shade(col, 0.4), disc);
+    draw_text(cr, c.l.text, 3, 3, c.w - 6, c.h - 6, st);
   }
 }
 
@@ -513,14 +541,23 @@ void screen(Ctx& c) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   } else if (c.l.sub.empty()) {
-    draw_text(cr, c.l.text, gx + 3, gy + 2, gw - 6, gh - 4, lit_text(col, std::min(gh * 0.62, 24.0)));
+    TextStyle st = lit_text(col, std::min(gh * 0.62, 24.0));
+    st.min_size = kMinTextSize;
+    const auto lines = split_lines(c.l.text);
+    if (lines.size() > 1) st.size = std::min(st.size, gh / (1.15 * static_cast<double>(lines.size())));
+    draw_text(cr, c.l.text, gx + 2, gy + 2, gw - 4, gh - 4, st);
   } else {
-    TextStyle sub = lit_text(col, std::min(gh * 0.3, 12.0));
+    TextStyle sub = lit_text(col, std::max(std::min(gh * 0.3, 13.0), kMinTextSize));
     sub.bold = false;
+    sub.condensed = true;
     sub.glow_width = 2;
-    sub.fill = shade(col, 0.2);
-    draw_text(cr, c.l.text, gx + 3, gy + 1, gw - 6, gh * 0.58, lit_text(col, std::min(gh * 0.5, 20.0)));
-    draw_text(cr, c.l.sub, gx + 3, gy + gh * 0.58, gw - 6, gh * 0.38, sub);
+    sub.min_size = kMinTextSize;
+    sub.fill = shade(col, 0.3);
+    TextStyle main = lit_text(col, std::min(gh * 0.5, 20.0));
+    main.min_size = kMinTextSize;
+    const double split = gh * 0.55;
+    draw_text(cr, c.l.text, gx + 1, gy + 1, gw - 2, split, main);
+    draw_text(cr, c.l.sub, gx + 1, gy + split, gw - 2, gh - split, sub);
   }
   // Glass reflection.
   cairo_pattern_t* rf = cairo_pattern_create_linear(0, gy, 0, gy + gh * 0.5);
@@ -612,9 +649,13 @@ void label(Ctx& c) {
     default: st = light_text(14); break;
   }
   const double pad = c.l.variant >= 2 ? 2 : 1;
-  st.min_size = 6.5;
-  st.squeeze = 0.72;
-  if (c.l.variant <= 1) st.outline_width = std::min(st.outline_width, 2.0);
+  // Labels keep a readable size and rather narrow their letters a little than shrink.
+  st.min_size = kMinTextSize;
+  st.squeeze = 0.8;
+  if (c.l.variant <= 1) {
+    st.size = 13;
+    st.outline_width = 1.4;
+  }
   draw_text(c.cr, c.l.text, pad, pad, c.w - 2 * pad, c.h - 2 * pad, st);
 }
 
@@ -670,9 +711,11 @@ void panel(Ctx& c) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   const double title_h = std::min(c.h * (c.l.sub.empty() ? 0.16 : 0.2), 56.0);
-  TextStyle st = lit_text(accent, title_h * 0.62);
-  st.fill = shade(accent, 0.25);
-  st.glow_alpha = 0.15;
+  if (c.l.text.empty() && c.l.sub.empty()) return;
+  TextStyle st = lit_text(accent, std::max(title_h * 0.62, kMinTextSize));
+  st.min_size = kMinTextSize;
+  st.fill = legible(shade(accent, 0.25), rgb(0x2c313c));
+  st.glow_alpha = 0.1;
   draw_text(cr, c.l.text, 12, 8, c.w - 24, title_h, st);
   if (c.l.sub.empty()) return;
   const double ly = 8 + title_h + 4;
@@ -685,7 +728,8 @@ void panel(Ctx& c) {
   TextStyle body;
   body.bold = false;
   body.fill = kIvoryRgb;
-  body.size = std::min(c.h * 0.075, (c.h - ly - 16) / (static_cast<double>(lines.size()) * 1.4));
+  body.size = std::clamp((c.h - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
+  body.min_size = kMinTextSize;
   body.line_gap = 1.4;
   body.align = c.l.variant == 1 ? -1 : 0;
   const double margin = c.l.variant == 1 ? c.w * 0.07 : 16;
@@ -695,44 +739,51 @@ void panel(Ctx& c) {
 void callout(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb accent = rgb(c.l.c1);
-  const double a = 14;  // room for the arrow
+  const double a = 12;  // room for the arrow on its side
   double x = 1, y = 1, w = c.w - 2, h = c.h - 3;
   switch (c.l.variant) {
-    case kPointBottomRight: w -= a; h -= a; break;
-    case kPointTopRight: w -= a; y += a; h -= a; break;
     case kPointUp: y += a; h -= a; break;
     case kPointDown: h -= a; break;
     case kPointLeft: x += a; w -= a; break;
     case kPointRight: w -= a; break;
     default: break;
   }
-  const double r = std::min(12.0, h * 0.3);
+  const double r = std::min(10.0, h * 0.3);
   drop_shadow_rect(cr, x, y, w, h, r, 0.45);
   rounded_rect(cr, x, y, w, h, r);
+  const Rgb top = rgb(0x30353f), bottom = rgb(0x15171c);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  stop(p, 0, rgb(0x30353f), 0.96);
-  stop(p, 1, rgb(0x15171c), 0.96);
+  stop(p, 0, top, 0.97);
+  stop(p, 1, bottom, 0.97);
   paint_pattern(cr, p);
   set(cr, accent, 0.95);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  // The arrow: a gold head touching the panel, its point where the variant says.
-  double px = 0, py = 0, bx = 0, by = 0;
-  switch (c.l.variant) {
-    case kPointBottomRight: px = c.w - 1, py = c.h - 1, bx = x + w - r * 0.6, by = y + h - r * 0.6; break;
-    case kPointTopRight: px = c.w - 1, py = 1, bx = x + w - r * 0.6, by = y + r * 0.6; break;
-    case kPointUp: px = c.w * 0.3, py = 1, bx = px, by = y + 1; break;
-    case kPointDown: px = c.w * 0.5, py = c.h - 1, bx = px, by = y + h - 1; break;
-    case kPointLeft: px = 1, py = c.h / 2, bx = x + 1, by = py; break;
-    case kPointRight: px = c.w - 1, py = c.h / 2, bx = x + w - 1, by = py; break;
-    default: break;
-  }
+  // The arrow: a gold head from the panel's edge to its point, `at` along the side it leaves.
   if (c.l.variant != kPointNone) {
-    const double dx = px - bx, dy = py - by, len = std::hypot(dx, dy);
-    const double nx = -dy / len, ny = dx / len, half = 7;
+    const double t = std::clamp(c.l.at, 0.0, 1.0);
+    const bool across = c.l.variant == kPointUp || c.l.variant == kPointDown;
+    double px = 0, py = 0, bx = 0, by = 0;
+    if (across) {
+      px = std::clamp(t * c.w, 1.0, c.w - 1);
+      py = c.l.variant == kPointUp ? 1 : c.h - 1;
+      bx = std::clamp(px, x + r + 6, x + w - r - 6);
+      by = c.l.variant == kPointUp ? y + 1 : y + h - 1;
+    } else {
+      py = std::clamp(t * c.h, 1.0, c.h - 1);
+      px = c.l.variant == kPointLeft ? 1 : c.w - 1;
+      by = std::clamp(py, y + r + 6, y + h - r - 6);
+      bx = c.l.variant == kPointLeft ? x + 1 : x + w - 1;
+    }
+    const double half = 6;
     cairo_move_to(cr, px, py);
-    cairo_line_to(cr, bx + nx * half, by + ny * half);
-    cairo_line_to(cr, bx - nx * half, by - ny * half);
+    if (across) {
+      cairo_line_to(cr, bx + half, by);
+      cairo_line_to(cr, bx - half, by);
+    } else {
+      cairo_line_to(cr, bx, by + half);
+      cairo_line_to(cr, bx, by - half);
+    }
     cairo_close_path(cr);
     set(cr, accent);
     cairo_fill_preserve(cr);
@@ -741,12 +792,13 @@ void callout(Ctx& c) {
     cairo_stroke(cr);
   }
   TextStyle st;
-  st.size = std::min(18.0, h * 0.42);
-  st.fill = kIvoryRgb;
-  st.outline_width = 2;
-  st.outline_alpha = 0.5;
-  st.line_gap = 1.2;
-  draw_text(cr, c.l.text, x + 8, y + 5, w - 16, h - 10, st);
+  st.size = std::min(15.0, h * 0.42);
+  st.min_size = 12;
+  st.fill = legible(kIvoryRgb, top);
+  st.condensed = true;
+  st.squeeze = 0.85;
+  st.line_gap = 1.15;
+  draw_text(cr, c.l.text, x + 5, y + 1, w - 10, h - 2, st);
 }
 
 // ---- theme skins ----
@@ -754,6 +806,14 @@ void callout(Ctx& c) {
 void background(Ctx& c) {
   cairo_t* cr = c.cr;
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
+  if (c.l.c2 != 0) {
+    // A stain of the colour the background is named for: the material keeps its grain and light,
+    // and takes the colour's hue and saturation.
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_COLOR);
+    set(cr, rgb(c.l.c2), 0.9);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
   const Rgb light = rgb(c.l.c1);
   // Two stage lights from above.
   for (double fx : {0.3, 0.72}) {
@@ -830,21 +890,24 @@ void key_skin(Ctx& c) {
 }
 
 void number_skin(Ctx& c) {
-  // The slots stand 44 apart in two rows of five; each numeral sits on its slot.
-  translucent_material(c, 0.5, [&] {
-    for (int i = 0; i < 10; ++i) rounded_rect(c.cr, (i % 5) * 44 + 1, (i / 5) * 44 + 1, 38, 38, 8);
-  });
+  // The slots stand 40 apart in two rows of five; each numeral sits on its slot, on a plate of
+  // the material dark enough for the numeral to read.
   const Rgb tone = material_tone(c.l.mat);
+  const Rgb plate = mix(rgb(0x202329), tone, 0.3);
+  translucent_material(c, 0.5, [&] {
+    for (int i = 0; i < 10; ++i) rounded_rect(c.cr, (i % 5) * 40 + 2, (i / 5) * 40 + 2, 36, 36, 8);
+  });
   for (int i = 0; i < 10; ++i) {
-    const double x = (i % 5) * 44, y = (i / 5) * 44;
+    const double x = (i % 5) * 40, y = (i / 5) * 40;
+    rounded_rect(c.cr, x + 7, y + 9, 26, 22, 6);
+    set(c.cr, plate, 0.85);
+    cairo_fill(c.cr);
     TextStyle st;
-    st.size = 20;
-    st.fill = shade(tone, 0.55);
-    st.fill_alpha = 0.9;
-    st.outline = shade(tone, -0.7);
-    st.outline_width = 2.5;
-    st.outline_alpha = 0.7;
-    draw_text(c.cr, std::to_string(i + 1), x + 4, y + 6, 32, 28, st);
+    st.size = 16;
+    st.min_size = kMinTextSize;
+    st.condensed = true;
+    st.fill = legible(shade(tone, 0.55), plate, 6);
+    draw_text(c.cr, std::to_string(i + 1), x + 7, y + 9, 26, 22, st);
   }
 }
 
@@ -896,10 +959,17 @@ void wheel(Ctx& c) {
 
 void emblem(Ctx& c) {
   cairo_t* cr = c.cr;
-  const double cx = c.w / 2, cy = 16, R = 15;
-  cairo_arc(cr, cx, cy + 1.5, R, 0, kTau);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-  cairo_fill(cr);
+  // A dark tile with a medallion of the material and the name under it: the tile keeps the name
+  // legible on every background.
+  const Rgb tile = rgb(0x1b1e24);
+  rounded_rect(cr, 0.5, 0.5, c.w - 1, c.h - 1, 6);
+  set(cr, tile, 0.92);
+  cairo_fill_preserve(cr);
+  set(cr, rgb(0xe9bd55), 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  const double name_h = 15, R = (c.h - name_h - 5) / 2;
+  const double cx = c.w / 2, cy = R + 3;
   cairo_save(cr);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   cairo_clip(cr);
@@ -913,27 +983,15 @@ void emblem(Ctx& c) {
   cairo_restore(cr);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   set(cr, rgb(0xe9bd55));
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, R - 3, 0, kTau);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  // A ribbon with the theme's name.
-  rounded_rect(cr, 0.5, 29, c.w - 1, 14, 4);
-  cairo_pattern_t* rb = cairo_pattern_create_linear(0, 29, 0, 43);
-  stop(rb, 0, rgb(0x3a3f4a));
-  stop(rb, 1, rgb(0x14161a));
-  paint_pattern(cr, rb);
-  set(cr, rgb(0xe9bd55), 0.9);
-  cairo_set_line_width(cr, 1);
+  cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   TextStyle st;
-  st.size = 10;
-  st.min_size = 6;
+  st.size = kMinTextSize;
+  st.min_size = kMinTextSize;
   st.condensed = true;
-  st.fill = rgb(0xfff1c8);
-  draw_text(cr, c.l.text, 2, 30.5, c.w - 4, 11, st);
+  st.squeeze = 0.75;
+  st.fill = legible(rgb(0xfff1c8), tile);
+  draw_text(cr, c.l.text, 1, c.h - name_h - 1, c.w - 2, name_h, st);
 }
 
 void shine(Ctx& c) {
@@ -1291,6 +1349,20 @@ void controls(Ctx& c) {
   }
 }
 
+// The bend keys stand 25 apart, each 32 high, each drawn over the one below it; these are the
+// middles of their visible faces, from the top key down, in the picture's own pixels.
+constexpr std::array<double, 6> kBendMarkY = {16, 44.5, 69.5, 94.5, 119.5, 144.5};
+
+void bend_marks(Ctx& c) {
+  const auto lines = split_lines(c.l.text);
+  TextStyle st = light_text(13);
+  st.min_size = kMinTextSize;
+  st.outline_width = 1.4;
+  st.fill = legible(Rgb{1, 1, 1}, rgb(0x2a2e36));
+  for (std::size_t i = 0; i < lines.size() && i < kBendMarkY.size(); ++i)
+    draw_text(c.cr, lines[i], 3, kBendMarkY[i] - 10, c.w - 6, 20, st);
+}
+
 // ---- frames ----
 
 // Makes the frames of an animated picture differ.
@@ -1399,6 +1471,7 @@ void draw_frame(cairo_t* cr, const SpriteDef& d, int frame) {
     case Kind::Disc: disc(c); break;
     case Kind::Equalizer: equalizer(c); break;
     case Kind::Controls: controls(c); break;
+    case Kind::BendMarks: bend_marks(c); break;
   }
   animate(c);
   cairo_pop_group_to_source(cr);

@@ -16,6 +16,27 @@ Rgb shade(Rgb c, double amount) {
 
 Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
+double luminance(Rgb c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb legible(Rgb want, Rgb behind, double ratio) {
+  if (contrast(want, behind) >= ratio) return want;
+  // Lighter text on what is dark enough to allow it, darker text otherwise.
+  const bool lighter = contrast(Rgb{1, 1, 1}, behind) >= contrast(Rgb{0, 0, 0}, behind);
+  for (double t = 0.05; t < 1; t += 0.05) {
+    const Rgb c = shade(want, lighter ? t : -t);
+    if (contrast(c, behind) >= ratio) return c;
+  }
+  return lighter ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+}
+
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
@@ -241,6 +262,45 @@ void fill_material(cairo_t* cr, Material m, double w, double h, std::mt19937& g)
   }
 }
 
+namespace {
+
+struct TextSink {
+  std::vector<TextRecord>* into = nullptr;
+  double dx = 0, dy = 0;
+};
+thread_local TextSink text_sink;
+
+// The device box of a box given in user coordinates.
+void record_line(cairo_t* cr, const std::string& line, double l, double t, double r, double b, double baseline,
+                 double size, Rgb fill) {
+  if (!text_sink.into) return;
+  double xs[4] = {l, r, l, r}, ys[4] = {t, t, b, b};
+  double base_x = l, base_y = baseline;
+  cairo_user_to_device(cr, &base_x, &base_y);
+  TextRecord rec;
+  rec.left = rec.top = 1e9;
+  rec.right = rec.bottom = -1e9;
+  for (int k = 0; k < 4; ++k) {
+    cairo_user_to_device(cr, &xs[k], &ys[k]);
+    rec.left = std::min(rec.left, xs[k] - text_sink.dx);
+    rec.right = std::max(rec.right, xs[k] - text_sink.dx);
+    rec.top = std::min(rec.top, ys[k] - text_sink.dy);
+    rec.bottom = std::max(rec.bottom, ys[k] - text_sink.dy);
+  }
+  rec.baseline = base_y - text_sink.dy;
+  // The size as it lands on the picture (a scaled drawing scales it too).
+  double ux = 0, uy = size;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  rec.size = std::hypot(ux, uy);
+  rec.fill = fill;
+  rec.text = line;
+  text_sink.into->push_back(std::move(rec));
+}
+
+}  // namespace
+
+void record_texts(std::vector<TextRecord>* sink, double dx, double dy) { text_sink = {sink, dx, dy}; }
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::string cur;
@@ -302,6 +362,9 @@ double draw_text(cairo_t* cr, const std::string& text, double x, double y, doubl
     cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, l.c_str());
     cairo_restore(cr);
+    if (!l.empty() && e.width > 0)
+      record_line(cr, l, lx + e.x_bearing * sx, baseline + e.y_bearing, lx + (e.x_bearing + e.width) * sx,
+                  baseline + e.y_bearing + e.height, baseline, size, st.fill);
     baseline += size * st.line_gap;
   }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

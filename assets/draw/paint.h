@@ -20,6 +20,12 @@ Rgb rgb(std::uint32_t c);
 // Mixes towards white (amount > 0) or black (amount < 0).
 Rgb shade(Rgb c, double amount);
 Rgb mix(Rgb a, Rgb b, double t);
+// Relative luminance (sRGB, 0 to 1) and the contrast ratio of two colours, as WCAG defines them.
+double luminance(Rgb c);
+double contrast(Rgb a, Rgb b);
+// `want`, made lighter or darker as little as needed for a contrast of at least `ratio` against
+// `behind` (toward white or black, whichever side of `behind` it lies on or reaches first).
+Rgb legible(Rgb want, Rgb behind, double ratio = 5.5);
 void set(cairo_t* cr, Rgb c, double alpha = 1);
 void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
 
@@ -53,6 +59,20 @@ struct TextStyle {
   double squeeze = 1;      // how far the letters may be narrowed before the size shrinks
 };
 std::vector<std::string> split_lines(const std::string& text);
+
+// Where a line of text was drawn, in the pixels of the picture being drawn: the box of its ink,
+// its baseline, the font size used and the colour of its letters. A catalogue of these, kept beside
+// the pictures, tells a reader of the pictures where each text stands and how large it is.
+struct TextRecord {
+  double left = 0, top = 0, right = 0, bottom = 0;  // the ink's box
+  double baseline = 0;
+  double size = 0;
+  Rgb fill;
+  std::string text;
+};
+// While set (per thread), every line draw_text draws is added to `sink`, its box in device
+// coordinates less (dx, dy); nullptr stops the recording.
+void record_texts(std::vector<TextRecord>* sink, double dx = 0, double dy = 0);
 // Draws the text centred in the box (vertically) and aligned by style; returns the size used.
 double draw_text(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& st);
 

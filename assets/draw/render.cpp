@@ -1,6 +1,8 @@
 #include "assets/draw/render.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -16,13 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-cairo_surface_t* strip(const SpriteDef& d) {
+// The frames side by side; with `texts`, the lines of text of every frame, each in its frame's
+// own pixels.
+cairo_surface_t* strip(const SpriteDef& d, std::vector<TextRecord>* texts = nullptr,
+                       std::vector<int>* text_frames = nullptr) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.w * d.frames, d.h);
   cairo_t* cr = cairo_create(s);
   for (int f = 0; f < d.frames; ++f) {
     cairo_save(cr);
     cairo_translate(cr, f * d.w, 0);
+    record_texts(texts, f * d.w, 0);
     draw_frame(cr, d, f);
+    record_texts(nullptr);
+    if (texts && text_frames) text_frames->resize(texts->size(), f);
     cairo_restore(cr);
   }
   cairo_destroy(cr);
@@ -36,6 +44,42 @@ bool write_png(cairo_surface_t* s, const fs::path& file) {
   if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
   std::error_code ec;
   fs::rename(tmp, file, ec);
+  return !ec;
+}
+
+std::string hex(Rgb c) {
+  char buf[8];
+  auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  return buf;
+}
+
+// texts.txt: one line of text a line, for a reader of the pictures that checks what it sees:
+//   NAME FRAME LEFT TOP RIGHT BOTTOM BASELINE SIZE RRGGBB TEXT
+// with the ink's box, the baseline and the font size in the frame's pixels, the colour of the
+// letters, and the text itself to the end of the line.
+bool write_text_list(const fs::path& dir, const std::vector<SpriteDef>& all,
+                     const std::vector<std::vector<TextRecord>>& texts, const std::vector<std::vector<int>>& frames,
+                     std::string& error) {
+  const fs::path list = dir / "texts.txt", tmp = dir / "texts.txt.tmp";
+  {
+    std::ofstream out(tmp);
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    for (std::size_t i = 0; i < all.size(); ++i)
+      for (std::size_t k = 0; k < texts[i].size(); ++k) {
+        const TextRecord& t = texts[i][k];
+        out << all[i].name << ' ' << frames[i][k] << ' ' << t.left << ' ' << t.top << ' ' << t.right << ' '
+            << t.bottom << ' ' << t.baseline << ' ' << t.size << ' ' << hex(t.fill) << ' ' << t.text << '\n';
+      }
+    if (!out) {
+      error = "cannot write " + tmp.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, list, ec);
+  if (ec) error = "cannot write " + list.string() + ": " + ec.message();
   return !ec;
 }
 
@@ -53,9 +97,11 @@ bool render_all(const fs::path& dir, int jobs, std::string& error) {
   std::atomic<std::size_t> next{0};
   std::mutex m;
   std::vector<std::string> failed;
+  std::vector<std::vector<TextRecord>> texts(all.size());
+  std::vector<std::vector<int>> text_frames(all.size());
   auto work = [&] {
     for (std::size_t i = next++; i < all.size(); i = next++) {
-      cairo_surface_t* s = strip(all[i]);
+      cairo_surface_t* s = strip(all[i], &texts[i], &text_frames[i]);
       const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && write_png(s, sprites / (all[i].name + ".png"));
       cairo_surface_destroy(s);
       if (!ok) {
@@ -91,7 +137,7 @@ bool render_all(const fs::path& dir, int jobs, std::string& error) {
     error = "cannot write " + list.string() + ": " + ec.message();
     return false;
   }
-  return true;
+  return write_text_list(dir, all, texts, text_frames, error);
 }
 
 bool write_sheet(const fs::path& file, std::string& error) {

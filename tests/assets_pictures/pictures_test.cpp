@@ -48,12 +48,14 @@ const char* const kNamedPictures[] = {
     "hadi_ing", "ucretsiz_tr", "ucretsiz_ing", "oyna_tr", "oyna_ing", "tan1", "o_gosmek",
 };
 
-// The screen layout: names, frame size, the least number of frames, and whether the origin is the centre.
+// The screen layout: names, frame size, the least number of frames, whether the origin is the
+// centre, and otherwise where it is (the tutorial's hints stand off their places).
 struct Planned {
   std::vector<std::string> names;
   int w, h;
   int frames = 1;
   bool centre = false;
+  double ox = 0, oy = 0;
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
@@ -67,15 +69,19 @@ std::vector<Planned> layout() {
       {{"aaabb12", "bosluta", "basik_tus"}, 64, 160},
       {{"ss"}, 50, 32},
       {{"lee", "le_kara", "tee", "tee_kara", "tersle", "test_kara", "sprite6", "yuka_pic1", "yuka_pic2", "yuka_pic3",
-        "asa_pic1", "asa_pic2", "asa_pic3", "duss", "acik_dusta", "ses_isik", "sesbank_a_kapali", "sesbank_b_kapali",
+        "asa_pic1", "asa_pic2", "asa_pic3", "sesbank_a_kapali", "sesbank_b_kapali",
         "sesbank_c_kapali", "sesbank_d_kapali", "sesbank_e_kapali", "sesbank_a_acik", "sesbank_b_acik",
         "sesbank_c_acik", "ses_bank_d_acik", "ses_bank_e_acik", "ses_mes_isik", "Ba", "Bb", "Bc", "Bd", "Be",
         "ses_bank", "o_fon1", "pad_cosku", "pad_islik", "pad_zilgit", "pad_ziller", "a_1", "a_2", "a1", "a2", "a3",
         "d3_gizli"},
        40, 40},
       {{"o_fon2", "tus_acas", "ozel"}, 40, 40, 4},
-      {{"pianoss", "konuno", "uddo", "kavallo", "o_ekran_ses"}, 150, 48},
-      {{"a_bank_a", "a_bank_b", "a_bank_c", "a_bank_d", "a_bank_e"}, 220, 48},
+      // The instrument buttons are as wide as their names need; the display and plate fit the grid.
+      {{"duss", "acik_dusta", "ses_isik"}, 54, 40},
+      {{"pianoss", "konuno", "uddo", "kavallo", "o_ekran_ses"}, 120, 40},
+      {{"a_bank_a", "a_bank_b", "a_bank_c", "a_bank_d", "a_bank_e"}, 200, 40},
+      {{"isaret_bukme"}, 50, 157},
+      {{"isaret_var1", "isaret_var2", "isaret_var3"}, 40, 40},
       {{"odos", "o_res", "oo_mi", "oo_fa"}, 48, 48},
       {{"yazilari_doremi"}, 800, 20},
       {{"doremi_durdurucu_ust", "doremi_durdurucu_alt"}, 800, 6},
@@ -91,46 +97,50 @@ std::vector<Planned> layout() {
       {{"start_efeki"}, 16, 16},
       {{"o_ekran_ritims", "ekran_ritims", "ek_1", "ek2", "dorttt", "darvaht", "slowwa", "ctll", "anks", "hll", "tuu",
         "arabb", "rmn", "trrr", "kard", "sira"},
-       128, 40},
+       112, 40},
       {{"kenar_yatay"}, 800, 4},
       {{"kenar_dikey"}, 4, 480},
-      {{"banka_ekrani", "bank_bsi", "bank_csi", "bank_dsi", "banke_si", "bankbninasi", "kenar"}, 128, 56},
+      {{"banka_ekrani", "bank_bsi", "bank_csi", "bank_dsi", "banke_si", "bankbninasi"}, 80, 160},
+      {{"kenar"}, 128, 56},
       {{"o_ak1", "o_ak2", "o_ak3", "iskxc"}, 12, 12},
       {{"isaxc"}, 12, 12, 3},
       {{"ritim_atak1", "ritim_atak2", "atak_isik", "Atakim2", "bolsuk"}, 24, 24},
       {{"atakim"}, 8, 8},
-      {{"arka_rek_acik", "acildilar"}, 400, 240},
-      {{"yes_rek_acik", "no_rek_acik"}, 120, 48},
+      {{"arka_rek_acik", "acildilar"}, 270, 160},
+      {{"yes_rek_acik", "no_rek_acik"}, 120, 40},
       {{"baglanti_yok"}, 560, 160},
       // shell
       {{"cikis_ac", "powder", "o_yardim_iste", "o_ilitism", "o_youtb", "faceye", "webe", "ops_geri", "oo_geriy",
-        "redist_acik", "redist_kapali", "o_gerisa", "o_gerisa2"},
-       44, 44},
+        "redist_acik", "redist_kapali", "kelsu_logo", "kelsu_logo_2"},
+       40, 40},
+      {{"o_gerisa", "o_gerisa2"}, 44, 44},
       {{"reklam_banner"}, 320, 50},
       {{"reklam_tam_ekran", "arkaplan", "kirmizi_arka", "sari_arka", "yesil_arka", "mavi_arka", "mor_arka",
         "pembe_arka", "yavru_arka", "o_arka_kuslar"},
        800, 480},
       {{"reklam_kapat"}, 60, 60},
       {{"o_gosmek"}, 400, 100},
-      {{"o_ekran_arka"}, 128, 176},
+      {{"o_ekran_arka"}, 80, 160},
       {{"o_face", "o_web", "o_ayarlar", "o_cikis_tusu", "o_kirmizi", "o_sari", "o_yesil", "o_mavi", "o_mor", "o_pembe",
         "o_yavruagzi", "o_geriy", "o_tker_eli", "tus_aca", "tus_aca_acik", "tus_kapa", "tus_kapa_isik", "diyez_isik"},
        40, 40},
-      {{"o_acik_ietsim"}, 40, 40, 4},
+      {{"o_acik_ietsim"}, 16, 16, 4},
       {{"barmakla"}, 40, 40, 2},
-      {{"kelsu_logo", "kelsu_logo_2"}, 48, 44},
-      {{"red_shine", "zumrut", "hurda", "tahta_ko", "okyanus", "silverz", "log_altin"}, 40, 44},
+      {{"red_shine", "zumrut", "hurda", "tahta_ko", "okyanus", "silverz", "log_altin"}, 40, 40},
       {{"tus_kara", "eski_tuslar", "tus_tahta", "tus_kir", "tus_meta", "tus_altin_kapali"}, 800, 127},
-      {{"yesil_sayilar", "eski_sayilar", "tahta_sayilar", "kir_sayilar", "metal_sayilar", "atlin_sayilar"}, 216, 84},
+      {{"yesil_sayilar", "eski_sayilar", "tahta_sayilar", "kir_sayilar", "metal_sayilar", "atlin_sayilar"}, 200, 80},
       {{"yesil_teker", "pasli", "tahta_yuv", "kirmizi_teker", "metal_teker", "teker_renk"}, 40, 40, 1, true},
-      {{"cam_parlaklik", "cam_parlaklik2"}, 40, 48},
-      {{"eski_cam", "o_ekran2", "o_ekran_isik"}, 150, 48},
+      {{"cam_parlaklik", "cam_parlaklik2"}, 40, 40},
+      {{"eski_cam", "o_ekran2", "o_ekran_isik"}, 120, 40},
       {{"lamba"}, 16, 16},
-      {{"tan1", "o_tan2", "o_tan5", "o_tan6"}, 200, 56},
-      {{"o_tan3"}, 350, 125},
-      {{"o_tan4"}, 125, 56},
-      {{"o_tekrarla"}, 120, 40},
-      {{"o_daha_gosterme"}, 160, 40},
+      {{"tan1"}, 110, 40, 1, false, 45, 13},
+      {{"o_tan2"}, 80, 44, 1, false, 0, 4},
+      {{"o_tan3"}, 74, 40, 1, false, 0, 40},
+      {{"o_tan4"}, 120, 40, 1, false, 0, -20},
+      {{"o_tan5"}, 118, 40, 1, false, 0, 18},
+      {{"o_tan6"}, 118, 40, 1, false, 51, 0},
+      {{"o_tekrarla"}, 72, 40, 1, false, 0, 20},
+      {{"o_daha_gosterme"}, 72, 40},
       {{"o_teker_bilgi", "o_teker_bilgi2"}, 240, 48},
       {{"o_notal"}, 100, 24},
       {{"o_ef1", "o_ef3", "buu"}, 24, 24},
@@ -155,18 +165,20 @@ std::vector<Planned> layout() {
       {{"o_yuv"}, 56, 56, 1, true},
       {{"yardim_resmi"}, 560, 300},
   };
-  // Every instrument picture is 150 x 48.
+  // Every instrument picture is 120 x 40, the size of the display.
   Planned instruments{{"meyyo", "zurro", "neyyo", "elektoo", "sazzo", "kemcello", "akerdnloo", "macunsloo",
                        "kanun_tirreme", "gitarlo", "yaylim", "organno", "klarnetto", "kenamlo", "ufleme_kavallo",
                        "korollo", "tamburro", "abdallo", "drummlo", "k_arabeko", "k_turku", "k_tsm", "k_thm", "thm_2lo",
                        "acikli", "orya", "halayto", "ory2", "thmm", "eski", "halkk", "uzunh", "koro2", "drumo"},
-                      150, 48};
+                      120, 40};
   p.push_back(instruments);
   p.push_back({numbered("ipucu_", 1, 8), 240, 48});
   // The labels of the controls that share a picture.
   Planned labels{{}, 40, 40};
-  for (const auto& n : numbered("etiket_s", 1, 14)) labels.names.push_back(n);
-  for (const auto& n : numbered("etiket_s_", 15, 50)) labels.names.push_back(n);
+  Planned instrument_labels{{}, 54, 40};
+  for (const auto& n : numbered("etiket_s", 1, 14)) instrument_labels.names.push_back(n);
+  for (const auto& n : numbered("etiket_s_", 15, 50)) instrument_labels.names.push_back(n);
+  p.push_back(instrument_labels);
   for (const auto& n : numbered("etiket_aa_", 1, 10, "_bos")) labels.names.push_back(n);
   for (const char* t : {"kalindo", "kalinre", "kalinmi", "kalinfa", "kalinsol", "kalinla", "kalinsi", "incedo", "incere",
                         "incemi", "incefa", "incesol", "incela", "aa6", "aa5", "ddoksans", "aa4", "yuzonn", "aa7duz",
@@ -201,8 +213,8 @@ TEST(PictureCatalogue, SizesFramesAndOriginsFitTheScreenLayout) {
       EXPECT_EQ(d->w, p.w) << name;
       EXPECT_EQ(d->h, p.h) << name;
       EXPECT_GE(d->frames, p.frames) << name;
-      EXPECT_EQ(d->ox, p.centre ? p.w / 2.0 : 0) << name;
-      EXPECT_EQ(d->oy, p.centre ? p.h / 2.0 : 0) << name;
+      EXPECT_EQ(d->ox, p.centre ? p.w / 2.0 : p.ox) << name;
+      EXPECT_EQ(d->oy, p.centre ? p.h / 2.0 : p.oy) << name;
     }
   }
 }
@@ -379,6 +391,52 @@ TEST(DrawnPictures, NoTwoFramesOfAPictureAreTheSame) {
         }
         EXPECT_TRUE(differ) << d.name << ": frames " << a << " and " << b << " are alike";
       }
+    }
+  }
+}
+
+// texts.txt: where each line of text of each picture was drawn. Every line lies inside its
+// picture, on drawn pixels, at a readable size; every picture that carries words has its lines.
+TEST(DrawnPictures, TheTextListGivesEveryLineWhereItIsDrawn) {
+  std::ifstream in(kAssetDir / "texts.txt");
+  ASSERT_TRUE(in) << "no texts.txt in " << kAssetDir;
+  std::set<std::string> with_text;
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    std::istringstream s(line);
+    std::string name, colour, text;
+    int frame = 0;
+    double l = 0, t = 0, r = 0, b = 0, baseline = 0, size = 0;
+    ASSERT_TRUE(s >> name >> frame >> l >> t >> r >> b >> baseline >> size >> colour) << line;
+    std::getline(s >> std::ws, text);
+    SCOPED_TRACE(name + ": " + text);
+    const SpriteDef* d = find_sprite(name);
+    ASSERT_NE(d, nullptr);
+    with_text.insert(name);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(colour.size(), 6u);
+    EXPECT_TRUE(frame >= 0 && frame < d->frames);
+    EXPECT_TRUE(l >= -1 && t >= -1 && r <= d->w + 1 && b <= d->h + 1 && l < r && t < b);
+    EXPECT_TRUE(baseline > t && baseline <= b + 0.01);
+    // The logotype is the one text drawn smaller than 12 px.
+    if (name != "kelsu_logo" && name != "kelsu_logo_2") {
+      EXPECT_GE(size, 12);
+    }
+    // Ink where the box says.
+    Png png(kAssetDir / "sprites" / (name + ".png"));
+    ASSERT_TRUE(png.ok());
+    int ink = 0;
+    for (int y = std::max(0, static_cast<int>(t)); y < std::min(d->h, static_cast<int>(std::ceil(b))); ++y)
+      for (int x = std::max(0, static_cast<int>(l)); x < std::min(d->w, static_cast<int>(std::ceil(r))); ++x)
+        ink += (png.at(frame * d->w + x, y) >> 24) > 128;
+    EXPECT_GT(ink, 4);
+  }
+  EXPECT_GT(lines, 300);
+  for (const SpriteDef& d : sprite_catalogue()) {
+    if (!d.look.text.empty() || !d.look.sub.empty()) {
+      EXPECT_TRUE(with_text.count(d.name)) << d.name << " lists no text";
     }
   }
 }

@@ -31,7 +31,7 @@ const std::set<std::string> kNoPicture = {
     "no_rek_kapal", "baslar_cal", "cal", "cal_karma", "yeni_sesler_cal", "picC_al", "a_3", "o_kirmizi_kapali",
     "o_sari_kapali", "o_yesil_kapali", "o_mavi_kapali", "o_mor_kapali", "o_pembe_kapali", "o_yavruagzi_kapali",
     "o_geriy_kapali", "o_gorusmek_uzere_acma"};
-const std::set<std::string> kPanelItems = {"o_face", "o_web", "o_ayarlar", "o_cikis_tusu", "o_acik_ietsim"};
+const std::set<std::string> kPanelItems = {"o_face", "o_web", "o_ayarlar", "o_cikis_tusu"};
 
 Box box_at(const SpriteInfo& s, double x, double y) {
   Box b;
@@ -150,21 +150,28 @@ TEST_F(Room0, TouchTargetsAreLargeApartAndClearOfTheBannerAndTheTouchKeys) {
 
 TEST_F(Room0, TheTutorialsHintsLandOnTheScreen) {
   auto inside = [](const Box& b) { return b.l >= 0 && b.t >= 0 && b.r <= kScreenW && b.b <= kScreenH; };
+  auto hint_box = [&](const char* pic, double x, double y) {
+    const SpriteInfo* s = game.w().sprites().find(pic);
+    EXPECT_NE(s, nullptr) << pic;
+    return s ? box_at(*s, x, y) : Box{};
+  };
   const Instance& bbb = one("o_bbb");
   const Instance& bank_a = one("bankA_acik");
   const Instance& start = one("o_tan_t_m");
-  EXPECT_TRUE(bbb.x >= 350 && bbb.y >= 125);
-  EXPECT_TRUE(bank_a.x >= 400 && bank_a.y >= 100);
-  EXPECT_TRUE(inside(box_at(SpriteInfo{350, 125}, bbb.x - 350, bbb.y - 125)));  // o_tan3
   const double t4x = bank_a.x - 125, t4y = bank_a.y + 60;
-  EXPECT_TRUE(inside(box_at(SpriteInfo{125, 56}, t4x, t4y)));               // o_tan4
-  EXPECT_TRUE(inside(box_at(SpriteInfo{200, 56}, t4x - 270, t4y - 100)));   // o_tan6
-  EXPECT_TRUE(inside(box_at(SpriteInfo{200, 56}, start.x - 15, start.y + 75)));  // o_tan2
-  // o_tan5, at (0, 110), points at the third variation button just below it.
+  const Box boxes[] = {
+      hint_box("tan1", start.x, start.y),
+      hint_box("o_tan2", start.x - 15, start.y + 75),
+      hint_box("o_tan3", bbb.x - 350, bbb.y - 125),
+      hint_box("o_tan4", t4x, t4y),
+      hint_box("o_tan5", 0, 110),
+      hint_box("o_tan6", t4x - 270, t4y - 100),
+  };
+  for (const Box& b : boxes) EXPECT_TRUE(inside(b)) << b.l << ", " << b.t << " - " << b.r << ", " << b.b;
+  // o_tan5, at (0, 110), points down at the third variation button just below it.
   const Instance& v3 = one("o_varvar3_acik");
-  EXPECT_LT(v3.x, 200);
-  EXPECT_GE(v3.y, 110 + 56);
-  EXPECT_LE(v3.y, 200);
+  EXPECT_EQ(v3.y, boxes[4].b);
+  EXPECT_TRUE(v3.x < boxes[4].r && v3.x + 40 > boxes[4].l);
 }
 
 TEST_F(Room0, TheEdgeTouchesNoTempoButtonNorAnythingThatReturnsOnTouchingIt) {

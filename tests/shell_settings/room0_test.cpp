@@ -74,11 +74,11 @@ TEST_F(ShellOnRoom0, ThemeAndDontShowAgainSurviveARestart) {
     ASSERT_EQ(g.w().count("o_tan6"), 1);
     g.tap("tus_kapa");
     ASSERT_EQ(g.w().count("o_tekrarla"), 1);
-    EXPECT_EQ(g.only("o_tekrarla").x, 600);
-    EXPECT_EQ(g.only("o_tekrarla").y, 420);
+    EXPECT_EQ(g.only("o_tekrarla").x, 374);
+    EXPECT_EQ(g.only("o_tekrarla").y, 112);
     g.frames(2);
     ASSERT_EQ(g.w().count("o_daha_gosterme"), 1);
-    EXPECT_EQ(g.only("o_daha_gosterme").y, 360);
+    EXPECT_EQ(g.only("o_daha_gosterme").y, 52);
     g.tap("o_daha_gosterme");
     EXPECT_EQ(stored(dir.path, "Settingsx.ini"), 1);
   }
@@ -94,6 +94,32 @@ TEST_F(ShellOnRoom0, ThemeAndDontShowAgainSurviveARestart) {
   g.tap("bbanka");
   for (const char* hint : {"o_tan2", "o_tan3", "o_tan4", "o_tan5", "o_tan6", "o_tekrarla", "o_daha_gosterme"})
     EXPECT_EQ(g.all(hint).size(), 0u) << hint;
+}
+
+// The tutorial's two end buttons stand off the note keys: tapping either (at the centre of its
+// picture, where a player taps) raises no note key and starts no sound.
+TEST_F(ShellOnRoom0, TheTutorialsEndButtonsSoundNoNote) {
+  ShellGame g(on_room0({}));
+  g.frames(60);
+  for (const char* step : {"o_tan_t_m", "o_bbb", "bbanka", "o_tan4", "o_varvar3_acik", "tus_kapa"}) g.tap(step);
+  g.frames(2);
+  ASSERT_EQ(g.w().count("o_tekrarla"), 1);
+  ASSERT_EQ(g.w().count("o_daha_gosterme"), 1);
+  const std::vector<int> notes = {96, 37, 38, 40, 39, 97, 98, 99, 100, 101, 102, 103};
+  for (const char* button : {"o_daha_gosterme", "o_tekrarla"}) {
+    SCOPED_TRACE(button);
+    const Point c = g.centre(button);
+    g.clear_trace();
+    g.down(0, c.x, c.y);
+    g.frames(1);
+    for (int code : notes) EXPECT_FALSE(g.w().input().held(code)) << "note key " << code;
+    g.up(0);
+    g.frames(1);
+    EXPECT_TRUE(g.plays().empty()) << g.plays().front();
+  }
+  // Both did their own work: the flag is saved and the start hint is back.
+  EXPECT_EQ(g.g().yok, 1);
+  EXPECT_EQ(g.w().count("o_tekrarla"), 0);
 }
 
 // A theme tried on the colour page and not saved is gone in the next run.

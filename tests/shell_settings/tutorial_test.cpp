@@ -11,6 +11,9 @@ namespace {
 constexpr double kStartX = 300, kStartY = 250;
 constexpr double kBbbX = 600, kBbbY = 180;
 constexpr double kBankAX = 420, kBankAY = 120;
+// Where the repeat button goes, and the don't-show-again button 60 above it: free cells of the
+// keyboard screen, off the note keys.
+constexpr double kRepeatX = 374, kRepeatY = 112;
 
 // The keyboard screen's share of the tutorial, in the creation order the screen uses.
 std::vector<Place> tutorial_screen(bool load_after_start = true) {
@@ -88,13 +91,13 @@ TEST(Tutorial, MainRoadEndsWithTheTwoButtons) {
   Tutorial g;
   g.start();
   g.walk_to_the_end();
-  g.expect_at("o_tekrarla", 600, 420);
+  g.expect_at("o_tekrarla", kRepeatX, kRepeatY);
   EXPECT_EQ(g.alive("o_tan6"), 0);
   EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
   g.frames(1);
   EXPECT_EQ(g.alive("o_daha_gosterme"), 0);
   g.frames(1);
-  g.expect_at("o_daha_gosterme", 600, 360);
+  g.expect_at("o_daha_gosterme", kRepeatX, kRepeatY - 60);
   // Exactly these hints are left.
   for (const char* t : {"o_tan3", "o_tan4", "o_tan5", "o_tan6"}) EXPECT_EQ(g.alive(t), 0) << t;
   EXPECT_EQ(g.alive("o_tan2"), 1);
@@ -103,7 +106,7 @@ TEST(Tutorial, MainRoadEndsWithTheTwoButtons) {
   // Releasing tus_kapa again only puts the repeat button back at its place.
   g.only("o_tekrarla").x = 10;
   g.tap("tus_kapa");
-  g.expect_at("o_tekrarla", 600, 420);
+  g.expect_at("o_tekrarla", kRepeatX, kRepeatY);
   EXPECT_EQ(g.alive("o_tekrarla"), 1);
 }
 
@@ -143,7 +146,7 @@ TEST(Tutorial, RepeatShowsTheStartHintAgainWithoutANewFadeIn) {
   ASSERT_EQ(g.alive("o_tan2"), 2);
   EXPECT_EQ(g.all("o_tan2")[0]->x, g.all("o_tan2")[1]->x);
   EXPECT_EQ(g.all("o_tan2")[0]->y, g.all("o_tan2")[1]->y);
-  g.expect_at("o_tekrarla", 600, 420);
+  g.expect_at("o_tekrarla", kRepeatX, kRepeatY);
 }
 
 TEST(Tutorial, StepsOutOfOrder) {
