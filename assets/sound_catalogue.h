@@ -30,6 +30,14 @@ enum class Articulation {
   Tremolo,  // repeated plucks for `hold` seconds, then let ring
 };
 
+// How the generator finds the pitch it tunes a note by.
+enum class Tuning {
+  Partials,  // the median of its partials' fundamentals; where they disagree (a vibrato, a
+             // chorus, a musette's reeds), its pitch over short windows through its steady part
+  Lowest,    // its lowest partial: a stiff string's upper partials lie ever sharper, a drum's
+             // modes are not harmonic, and the note is that of the lowest (the principal mode)
+};
+
 // A peaking filter of the instrument's voicing: what sets a preset nearer its instrument (a
 // kemençe's nasal ring over a violin's sample) and apart from its neighbours.
 struct Tone {
@@ -56,6 +64,7 @@ struct Instrument {
   // Notes played from another key of the preset, bent to their pitch: where a preset's sample
   // for a note is unfit (the shamisen's G4 to B4 sample sounds mostly its octave).
   std::vector<std::pair<int, int>> remap;  // (note, key played)
+  Tuning tuning = Tuning::Partials;
 
   bool blown_or_bowed() const { return articulation == Articulation::Sustain; }
 };

@@ -54,7 +54,9 @@ std::vector<Instrument> make() {
   v.push_back(held("kabak_kemane", "Kabak Kemane", "kabak kemane, the gourd fiddle (kkk_): Cello", F::FluidR3, 0, 42,
                    {{1400, 6, 1.0}}));
   // Plucked and struck.
-  v.push_back(pluck("piano", "Piyano", "piano (pi_): Grand Piano", F::FluidR3, 0, 0));
+  Instrument piano = pluck("piano", "Piyano", "piano (pi_): Grand Piano", F::FluidR3, 0, 0);
+  piano.tuning = Tuning::Lowest;
+  v.push_back(piano);
   v.push_back(pluck("kanun", "Kanun", "kanun (kanunk_): Koto", F::FluidR3, 0, 107));
   v.push_back(pluck("kanun_harp", "Kanun", "kanun, rounder (kan_): Harp", F::FluidR3, 0, 46));
   Instrument tremolo = pluck("kanun_tremolo", "Kanun", "kanun tremolo, repeated plucks (uk_): Taisho Koto",
@@ -84,7 +86,9 @@ std::vector<Instrument> make() {
     v.push_back(m);
   }
   v.push_back(pluck("guitar", "Gitar", "guitar (h_): Steel-string Guitar", F::FluidR3, 0, 25));
-  v.push_back(pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47, {}, 2.5));
+  Instrument davul = pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47, {}, 2.5);
+  davul.tuning = Tuning::Lowest;
+  v.push_back(davul);
   // A bass player damps the string: held 1.6 s, then let go; it lies 6 dB under the notes.
   Instrument bass = pluck("bass", "Bas", "bass: Fingered Electric Bass", F::FluidR3, 0, 33, {}, 2.5);
   bass.hold = 1.6;

@@ -97,4 +97,48 @@ PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, st
   return out;
 }
 
+PeriodsPitch pitch_by_periods(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz) {
+  PeriodsPitch out;
+  end = std::min(end, s.size());
+  const std::size_t window = std::size_t(0.04 * rate), hop = std::size_t(0.02 * rate);
+  if (expected_hz <= 0 || end < begin + window) return out;
+  const double period = rate / expected_hz;
+  // Several periods in one lag share its rounding; at most four, so that the lags within a
+  // semitone of them never reach the next multiple.
+  const int periods = std::clamp(int(0.01 * rate / period), 1, 4);
+  const std::size_t lo = std::size_t(periods * period / std::pow(2.0, 100 / 1200.0));
+  const std::size_t hi = std::size_t(periods * period * std::pow(2.0, 100 / 1200.0)) + 1;
+  if (hi + 2 >= window) return out;
+  std::vector<double> found, d(hi + 2);
+  for (std::size_t from = begin; from + window <= end; from += hop) {
+    ++out.windows;
+    // d(lag): the squared difference of the window's first part and the part `lag` later,
+    // against their energy (0 for a perfect repeat, 1 for unrelated parts).
+    const std::size_t span = window - hi - 1;
+    for (std::size_t lag = lo - 1; lag <= hi + 1; ++lag) {
+      double diff = 0, energy = 0;
+      for (std::size_t i = 0; i < span; ++i) {
+        const double a = s[from + i], b = s[from + i + lag];
+        diff += (a - b) * (a - b);
+        energy += a * a + b * b;
+      }
+      d[lag] = energy > 0 ? diff / energy : 1;
+    }
+    std::size_t best = lo;
+    for (std::size_t lag = lo; lag <= hi; ++lag)
+      if (d[lag] < d[best]) best = lag;
+    if (best == lo || best == hi || d[best] > 1.0 / 3) continue;  // no repeat in reach
+    const double l = d[best - 1], c = d[best], r = d[best + 1];
+    const double den = l - 2 * c + r;
+    const double offset = den > 0 ? 0.5 * (l - r) / den : 0;
+    found.push_back(rate * periods / (double(best) + offset));
+    ++out.periodic;
+  }
+  if (found.empty()) return out;
+  std::sort(found.begin(), found.end());
+  const std::size_t m = found.size();
+  out.hz = m % 2 ? found[m / 2] : 0.5 * (found[m / 2 - 1] + found[m / 2]);
+  return out;
+}
+
 }  // namespace dk::audio

@@ -27,6 +27,18 @@ struct PartialsPitch {
 };
 PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz);
 
+// The pitch of a note whose partials blur in one long window (a vibrato, a chorus, beating
+// reeds): the period of 40 ms windows every 20 ms over [begin, end), each the lag of least
+// squared difference within a semitone of `expected_hz`'s period, refined over a few periods;
+// the median of them. Unlike one long spectrum, it follows the pitch as it moves, and a swing's
+// median is its centre.
+struct PeriodsPitch {
+  double hz = 0;     // 0 when no window had a period
+  int windows = 0;   // windows measured
+  int periodic = 0;  // of them, those whose best lag repeats the window (difference < 1/3 energy)
+};
+PeriodsPitch pitch_by_periods(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz);
+
 // In-place radix-2 FFT of interleaved complex values (re, im), size a power of two.
 void fft(std::vector<double>& data, bool inverse);
 

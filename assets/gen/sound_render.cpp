@@ -33,6 +33,7 @@ namespace {
 
 constexpr double kQuality = 0.4;  // libsndfile's Vorbis quality, 0..1
 constexpr int kDrums = 9;         // the General MIDI percussion channel
+constexpr double kStrokesPerSecond = 13;  // of a tremolo
 
 std::size_t at(double seconds) { return std::size_t(std::llround(std::max(0.0, seconds) * kRate)); }
 
@@ -160,9 +161,9 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
       break;
     case Articulation::Sustain: ev.push_back({at(in.hold), MidiEvent::Off, 0, key, 0}); break;
     case Articulation::Tremolo: {
-      // Plucks thirteen times a second, the pick alternating, then the last one rings.
+      // Plucks kStrokesPerSecond times a second, the pick alternating, then the last one rings.
       int n = 1;
-      for (double t = 1.0 / 13; t < in.hold; t += 1.0 / 13, ++n) {
+      for (double t = 1.0 / kStrokesPerSecond; t < in.hold; t += 1.0 / kStrokesPerSecond, ++n) {
         ev.push_back({at(t), MidiEvent::Off, 0, key, 0});
         ev.push_back({at(t), MidiEvent::On, 0, key, in.velocity - (n % 2 ? 16 : 0)});
       }
@@ -177,17 +178,47 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
   return s;
 }
 
+namespace {
+
+// The pitch of a restruck note: the median of its partials in each stroke (from 5 ms after it
+// to 5 ms before the next; the render starts at its first), over the strokes from the tuning
+// range's start until the key is let go.
+double strokes_pitch(const Signal& s, const Instrument& in, double target) {
+  std::vector<double> found;
+  for (double t = 0; t + 1.0 / kStrokesPerSecond <= in.hold; t += 1.0 / kStrokesPerSecond) {
+    if (t < kTuneFrom) continue;
+    const audio::PartialsPitch p =
+        audio::pitch_by_partials(s, kRate, at(t + 0.005), at(t + 1.0 / kStrokesPerSecond - 0.005), target);
+    if (p.hz > 0) found.push_back(p.hz);
+  }
+  if (found.empty()) return 0;
+  std::sort(found.begin(), found.end());
+  const std::size_t m = found.size();
+  return m % 2 ? found[m / 2] : 0.5 * (found[m / 2 - 1] + found[m / 2]);
+}
+
+}  // namespace
+
 Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes) {
   const Instrument& in = *n.instrument;
   int key = n.midi;
   for (const auto& [note, played] : in.remap)
     if (note == n.midi) key = played;
   const double target = audio::midi_hz(n.midi);
-  // Render, measure the fundamental by the partials, and render again bent by the error until
-  // it is in tune: the SoundFonts' samples are off by up to 30 cents in places. The rendered
-  // note starts at its onset (trim_leading), so the tuning range is counted from its start.
-  // The best of up to five renders stays (a vibrato or a chorus moves the measure a little
-  // from one bend to the next).
+  // Render, measure its pitch, and render again bent by the error until it is in tune: the
+  // SoundFonts' samples are off by up to 30 cents in places. The rendered note starts at its
+  // onset (trim_leading), so the tuning range is counted from its start. The best of up to five
+  // renders stays (a vibrato or a chorus moves the measure a little from one bend to the next).
+  // How it is measured is settled on the first render: by its lowest partial, by the median of
+  // its partials, or, where those disagree (a vibrato, a chorus: no single tone in one long
+  // window), by its pitch over short windows through its steady part. A restruck note is
+  // measured stroke by stroke: over many strokes its spectrum is a comb of their rate rather
+  // than its partials.
+  enum class By { Partials, Lowest, Periods, Strokes };
+  By by = in.tuning == Tuning::Lowest                 ? By::Lowest
+          : in.articulation == Articulation::Tremolo ? By::Strokes
+                                                      : By::Partials;
+  const double steady_to = in.articulation == Articulation::Pluck ? kTuneTo : std::max(kTuneTo, in.hold - 0.1);
   double bend = 100.0 * (n.midi - key);
   Signal s;
   audio::PartialsPitch p;
@@ -196,7 +227,13 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
     Signal tried = note_once(e, in, key, bend);
     const audio::PartialsPitch q = audio::pitch_by_partials(tried, kRate, at(kTuneFrom), at(kTuneTo), target);
     if (q.hz <= 0) break;
-    const double off = audio::cents(q.hz, target);
+    if (attempt == 0 && by == By::Partials && q.spread_cents > kPartialsAgreeCents) by = By::Periods;
+    double hz = q.hz;
+    if (by == By::Lowest && q.each_hz[0] > 0) hz = q.each_hz[0];
+    if (by == By::Periods) hz = audio::pitch_by_periods(tried, kRate, at(kTuneFrom), at(steady_to), target).hz;
+    if (by == By::Strokes) hz = strokes_pitch(tried, in, target);
+    if (hz <= 0) break;
+    const double off = audio::cents(hz, target);
     if (std::fabs(off) < std::fabs(error)) {
       s = std::move(tried);
       p = q;
@@ -205,12 +242,14 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
     bend -= off;
   }
   if (s.empty()) s = note_once(e, in, key, bend);
-  if (notes && (std::fabs(error) > 3 || p.spread_cents > kPartialsAgreeCents || verbose_)) {
+  if (notes && (std::fabs(error) > 3 || verbose_)) {
+    static const char* const kBy[] = {"the median of its partials", "its lowest partial", "its periods",
+                                      "its strokes' partials"};
     std::ostringstream o;
     o.precision(2);
     o << std::fixed << e.name << ": " << (std::fabs(error) > 3 ? "tuned only to " : "tuned to ") << error
-      << " cents of its note; its " << p.partials
-      << " partials spread " << p.spread_cents << " cents";
+      << " cents of its note by " << kBy[int(by)] << "; its " << p.partials << " partials spread "
+      << p.spread_cents << " cents";
     notes->push_back(o.str());
   }
   // A blown or bowed note is there within a few tens of milliseconds, a plucked one at once.

@@ -31,8 +31,9 @@ inline constexpr double kFilePeakDb = -1.2;     // highest peak accepted after d
 // Where a note is tuned: 0.15 to 0.65 s after its onset, past the attack, while it sounds fully.
 inline constexpr double kTuneFrom = 0.15;
 inline constexpr double kTuneTo = 0.65;
-// Partials whose fundamentals spread wider than this are no single tone; such a note is tuned
-// by their median and reported.
+// Partials whose fundamentals spread wider than this are no single tone in the tuning range; such
+// a note is tuned by its pitch over short windows through its steady part (until its key is let
+// go, 0.1 s before; a pluck's is the tuning range).
 inline constexpr double kPartialsAgreeCents = 12;
 
 struct RenderOptions {

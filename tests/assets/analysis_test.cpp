@@ -1,5 +1,5 @@
-// The generator's tools on signals whose answer is known: its tuner, its loudness and its
-// attack lift.
+// The generator's tools on signals whose answer is known: its tuners (by partials, by periods),
+// its loudness and its attack lift.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +88,46 @@ TEST(PartialsTuner, ToleratesNoise) {
 TEST(PartialsTuner, FindsNothingInSilence) {
   const Signal s(kRate, 0.0f);
   EXPECT_EQ(pitch_by_partials(s, kRate, 0, s.size(), 440).hz, 0);
+}
+
+TEST(PeriodsTuner, FindsTonesAcrossTheRange) {
+  for (double midi : {48.0, 60.0, 64.5, 71.0, 81.0}) {
+    const double f = midi_hz(midi);
+    const Signal s = tone(f * std::pow(2.0, -12 / 1200.0), 1.0, 10);
+    const PeriodsPitch p = pitch_by_periods(s, kRate, 6615, 40000, f);
+    EXPECT_NEAR(cents(p.hz, f), -12, 0.3) << "MIDI " << midi;
+    EXPECT_EQ(p.windows, 36);  // 40 ms windows every 20 ms
+    EXPECT_EQ(p.periodic, p.windows);
+  }
+}
+
+TEST(PeriodsTuner, FindsAVibratosCentreWhereThePartialsDisagree) {
+  // Swinging 25 cents either way 6 times a second about 6 cents sharp, for 2.7 s.
+  const double f = midi_hz(67);
+  Signal s(std::size_t(3 * kRate));
+  double phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    phase += kTwoPi * f * std::pow(2.0, (6 + 25 * std::sin(kTwoPi * 6 * double(i) / kRate)) / 1200) / kRate;
+    double v = 0;
+    for (int k = 1; k <= 6; ++k) v += std::sin(k * phase) / k;
+    s[i] = float(0.3 * v);
+  }
+  EXPECT_GT(pitch_by_partials(s, kRate, 6615, 28665, f).spread_cents, 12);
+  EXPECT_NEAR(cents(pitch_by_periods(s, kRate, 6615, 2 * kRate + 39690, f).hz, f), 6, 2);
+}
+
+TEST(PeriodsTuner, FindsNothingInSilenceOrNoise) {
+  EXPECT_EQ(pitch_by_periods(Signal(kRate, 0.0f), kRate, 0, kRate, 440).hz, 0);
+  Signal noise(kRate);
+  std::uint32_t x = 99;
+  for (float& v : noise) {
+    x = x * 1664525u + 1013904223u;
+    v = float(double(x >> 8) / double(1 << 24) - 0.5);
+  }
+  const PeriodsPitch p = pitch_by_periods(noise, kRate, 0, kRate, 440);
+  EXPECT_EQ(p.hz, 0);
+  EXPECT_EQ(p.periodic, 0);
+  EXPECT_GT(p.windows, 0);
 }
 
 TEST(Dsp, LoudnessIsBS1770sForASine) {
