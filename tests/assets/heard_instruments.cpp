@@ -1,5 +1,6 @@
 #include "tests/assets/heard_instruments.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dk::test {
@@ -7,43 +8,64 @@ namespace dk::test {
 namespace {
 
 using P = Played;
+using S = Spread;
 
-const std::string kChorus = "a chorus: its voices or players are each a little off the others";
-const std::string kPaired = "paired strings, tuned a little apart, that beat";
-const std::string kMusette = "musette: its reeds are tuned apart on purpose, and beat";
-const std::string kVibrato = "vibrato: the bow's pitch swings through the measured half second";
-const std::string kBreath = "breath: the upper partials are weak under the noise of the air";
-const std::string kStiff = "stiff strings: the upper partials lie sharp of their places";
-const std::string kRestruck = "restruck thirteen times a second, each stroke a little off the last";
-const std::string kMembrane = "a drum's head: its modes are not harmonic";
+// Why the partials disagree over the tuning range (0.15 to 0.65 s), as tests/assets/tuning_survey
+// measures it: the swing of a short-window pitch track (either way), the beating of a partial's
+// level, the lines of one long window.
+const std::string kKaval =
+    "vibrato of 3.7 to 4.3 Hz, 7 to 11 cents, its level swinging with it (not breath: its track is clean): "
+    "one long window hears each partial as a comb of sidebands 4 Hz apart, its strongest elsewhere for each";
+const std::string kNey = "a scoop 12 cents up through its first 0.3 s, then a vibrato of 4.5 Hz, 10 cents";
+const std::string kMey = "vibrato of 5.5 Hz, 8 cents";
+const std::string kKeman =
+    "the violins' vibrato of 5 to 6.7 Hz, 10 to 19 cents; the section's players a little apart, with no one "
+    "rate of vibrato, their fundamental's level beating 1 to 2 Hz";
+const std::string kKemence = "vibrato of 4.3 to 5.5 Hz, 5 to 14 cents";
+const std::string kKabakKemane = "vibrato of 5.2 to 6.1 Hz, 6 to 14 cents";
+const std::string kChorus =
+    "a chorus: one long window hears its voices as lines spread some 30 cents about the note; no one rate of "
+    "vibrato, the fundamental's level beating 1 to 7 Hz";
+const std::string kMusette =
+    "musette: a second reed 12 to 16 cents sharp of the first, 1 to 10 dB under it, beating; no vibrato (under "
+    "2 cents)";
+const std::string kStiff =
+    "stiff strings: partial k lies at k f0 sqrt(1 + B k^2), B 6e-4 to 1.9e-3 (partial 8 up to 80 cents sharp), "
+    "none more than 2.4 cents off the fit";
+const std::string kRestruck =
+    "restruck 13 times a second, the pick alternating: the sound repeats every 2/13 s, so one long window hears "
+    "a comb of lines 6.5 Hz apart in place of its partials; each stroke holds its pitch";
+const std::string kTimpani =
+    "a timpani: its modes lie at 1, 1.49, 1.95, 2.4 and 2.8 times its principal, the first three near "
+    "harmonics 2, 3 and 4 of the octave below, so its period lies 12 to 14 semitones down";
 
 }  // namespace
 
 const std::vector<HeardInstrument>& heard_instruments() {
   static const std::vector<HeardInstrument> v = {
-      {"Kaval", "", P::Blown, {72, 73, 74, 75, 78, 79}, kBreath},
-      {"Ney", "", P::Blown, {73, 75, 77}, kBreath},
-      {"Mey", "", P::Blown, {68, 69, 70, 71}, kBreath},
-      {"Zurna", "", P::Blown, {68, 109, 111}, ""},
-      {"Klarnet", "", P::Blown, {71}, ""},
-      {"Akordeon", "", P::Blown, {21, 23}, kMusette},
-      {"Org", "", P::Blown, {16, 17, 18, 19, 20}, ""},
-      {"Koro", "", P::Blown, {52, 53, 54}, kChorus},
-      {"Keman", "Yaylılar", P::Bowed, {40, 41, 44, 48, 49, 110}, kVibrato},
-      {"Kemençe", "", P::Bowed, {40, 41, 110}, kVibrato},
-      {"Kabak Kemane", "", P::Bowed, {40, 41, 42, 110}, kVibrato},
-      {"Piyano", "", P::Struck, {0, 1}, kStiff},
-      {"Kanun", "", P::Plucked, {15, 46, 107}, kRestruck},
-      {"Ud", "", P::Plucked, {24, 25}, ""},
-      {"Saz", "", P::Plucked, {25, 104, 105, 106}, kPaired},
-      {"Abdal Sazı", "", P::Plucked, {25, 104, 106}, ""},
-      {"Elektro Saz", "", P::Plucked, {26, 27, 28}, ""},
-      {"Cura", "", P::Plucked, {24, 104, 105, 106}, ""},
-      {"Mandolin", "", P::Plucked, {25}, kRestruck},
-      {"Gitar", "", P::Plucked, {24, 25}, ""},
-      {"Davul", "", P::Struck, {47, 116, 117, 118}, kMembrane},
-      {"Bas", "", P::Plucked, {32, 33, 34, 35}, ""},
-      {"Test", "", P::Blown, {80}, ""},
+      {"Kaval", "", P::Blown, {72, 73, 74, 75, 78, 79}, S::Swings, kKaval},
+      {"Ney", "", P::Blown, {73, 75, 77}, S::Swings, kNey},
+      {"Mey", "", P::Blown, {68, 69, 70, 71}, S::Swings, kMey},
+      {"Zurna", "", P::Blown, {68, 109, 111}, S::None, ""},
+      {"Klarnet", "", P::Blown, {71}, S::None, ""},
+      {"Akordeon", "", P::Blown, {21, 23}, S::Swings, kMusette},
+      {"Org", "", P::Blown, {16, 17, 18, 19, 20}, S::None, ""},
+      {"Koro", "", P::Blown, {52, 53, 54}, S::Swings, kChorus},
+      {"Keman", "Yaylılar", P::Bowed, {40, 41, 44, 48, 49, 110}, S::Swings, kKeman},
+      {"Kemençe", "", P::Bowed, {40, 41, 110}, S::Swings, kKemence},
+      {"Kabak Kemane", "", P::Bowed, {40, 41, 42, 110}, S::Swings, kKabakKemane},
+      {"Piyano", "", P::Struck, {0, 1}, S::Stiff, kStiff},
+      {"Kanun", "", P::Plucked, {15, 46, 107}, S::Swings, kRestruck},
+      {"Ud", "", P::Plucked, {24, 25}, S::None, ""},
+      {"Saz", "", P::Plucked, {25, 104, 105, 106}, S::None, ""},
+      {"Abdal Sazı", "", P::Plucked, {25, 104, 106}, S::None, ""},
+      {"Elektro Saz", "", P::Plucked, {26, 27, 28}, S::None, ""},
+      {"Cura", "", P::Plucked, {24, 104, 105, 106}, S::None, ""},
+      {"Mandolin", "", P::Plucked, {25}, S::Swings, kRestruck},
+      {"Gitar", "", P::Plucked, {24, 25}, S::None, ""},
+      {"Davul", "", P::Struck, {47, 116, 117, 118}, S::Drum, kTimpani},
+      {"Bas", "", P::Plucked, {32, 33, 34, 35}, S::None, ""},
+      {"Test", "", P::Blown, {80}, S::None, ""},
   };
   return v;
 }
@@ -52,6 +74,11 @@ const HeardInstrument& heard(const std::string& name) {
   for (const auto& h : heard_instruments())
     if (h.name == name) return h;
   throw std::out_of_range("no instrument " + name);
+}
+
+Steady steady_part(const snd::Instrument& in) {
+  if (in.articulation == snd::Articulation::Pluck) return {0.15, 0.65};
+  return {0.15, std::max(0.65, in.hold - 0.1)};
 }
 
 const std::vector<HeardFamily>& heard_families() {

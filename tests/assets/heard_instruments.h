@@ -1,22 +1,42 @@
 // What each note family is heard as, written down apart from the catalogue: the instrument, how
-// it is played, which General MIDI presets can stand for it, and why its partials may disagree;
-// and what each instrument button's label says it plays.
+// it is played, which General MIDI presets can stand for it, and why its partials may disagree
+// (and how its pitch is heard then); what each instrument button's label says it plays; and
+// where a note sounds steadily, by how long the catalogue holds it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "assets/sound_catalogue.h"
+
 namespace dk::test {
 
 enum class Played { Blown, Bowed, Plucked, Struck };
+
+// How a note's pitch is heard where its partials disagree over the tuning range.
+enum class Spread {
+  None,    // they must agree
+  Swings,  // its pitch moves (a vibrato, a chorus, a musette's beating reeds, a tremolo's
+           // strokes): the median of a short-window pitch track through its steady part
+  Stiff,   // a stiff string's partials lie ever sharper: the fundamental of their fit
+  Drum,    // a drum's modes are not harmonic: its principal mode, and no octave by its period
+};
 
 struct HeardInstrument {
   std::string name;            // as the labels write it
   std::string also;            // another name a label may give it, or ""
   Played played;
   std::vector<int> programs;   // General MIDI programs (from 0) that may stand for it
-  std::string partials_spread;  // why its partials do not agree on one pitch, or "" where they must
+  Spread spread = Spread::None;
+  std::string partials_spread;  // why its partials disagree, as measured, or "" where they must agree
 };
+
+// The steady part of a note, in seconds after its onset: past the attack, until 0.1 s before its
+// key is let go (held or restruck notes), or its first half second (a pluck).
+struct Steady {
+  double from = 0, to = 0;
+};
+Steady steady_part(const snd::Instrument& in);
 
 // Every instrument a family may sound as.
 const std::vector<HeardInstrument>& heard_instruments();

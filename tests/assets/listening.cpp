@@ -17,28 +17,43 @@ std::size_t power_of_two(std::size_t n) {
   return p;
 }
 
-// Iterative radix-2 transform, in place; the inverse is unscaled.
+// Iterative radix-2 transform, in place; the inverse is unscaled. The twiddles of the last stage
+// serve the others strided; the butterflies are written out in real arithmetic.
 void transform(std::vector<Complex>& x, bool inverse) {
   const std::size_t n = x.size();
+  if (n < 2) return;
   for (std::size_t i = 1, j = 0; i < n; ++i) {
     std::size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
     if (i < j) std::swap(x[i], x[j]);
   }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const double angle = 2 * std::numbers::pi / double(len) * (inverse ? 1 : -1);
-    const Complex step(std::cos(angle), std::sin(angle));
-    for (std::size_t i = 0; i < n; i += len) {
-      Complex w(1, 0);
-      for (std::size_t k = 0; k < len / 2; ++k) {
-        const Complex u = x[i + k];
-        const Complex v = x[i + k + len / 2] * w;
-        x[i + k] = u + v;
-        x[i + k + len / 2] = u - v;
-        w *= step;
-      }
+  // Kept for the last size asked for: a pitch track asks for one size again and again.
+  thread_local std::vector<double> cosine, sine;
+  if (cosine.size() != n / 2) {
+    cosine.resize(n / 2);
+    sine.resize(n / 2);
+    for (std::size_t k = 0; k < n / 2; ++k) {
+      const double angle = 2 * std::numbers::pi * double(k) / double(n);
+      cosine[k] = std::cos(angle);
+      sine[k] = std::sin(angle);
     }
+  }
+  const double sign = inverse ? 1 : -1;
+  double* v = reinterpret_cast<double*>(x.data());
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const std::size_t half = len / 2, stride = n / len;
+    for (std::size_t i = 0; i < n; i += len)
+      for (std::size_t k = 0; k < half; ++k) {
+        const double wr = cosine[k * stride], wi = sign * sine[k * stride];
+        double* a = v + 2 * (i + k);
+        double* b = v + 2 * (i + k + half);
+        const double br = b[0] * wr - b[1] * wi, bi = b[0] * wi + b[1] * wr;
+        b[0] = a[0] - br;
+        b[1] = a[1] - bi;
+        a[0] += br;
+        a[1] += bi;
+      }
   }
 }
 
@@ -188,10 +203,12 @@ Periodicity autocorrelation_pitch(const Samples& s, int rate, std::size_t begin,
   const std::size_t half = period / 2;
   for (std::size_t p : peaks)
     if (p + 2 >= half && p <= half + 2 && nsdf[p] >= 0.9 * nsdf[period]) period = p;
-  // Refine over as many periods as fit 30 ms of lag: the error of the lag is shared by them.
-  const std::size_t periods = std::max<std::size_t>(1, std::size_t(0.03 * rate) / period);
-  std::size_t centre = std::min(last_lag - 1, period * periods);
+  // Refine over as many periods as fit 30 ms of lag (and the lags measured, in a short window):
+  // the error of the lag is shared by them.
   const std::size_t reach = std::max<std::size_t>(1, period / 4);
+  const std::size_t fit = last_lag > reach + 1 ? (last_lag - 1 - reach) / period : 1;
+  const std::size_t periods = std::max<std::size_t>(1, std::min(std::size_t(0.03 * rate) / period, fit));
+  const std::size_t centre = std::min(last_lag - 1, period * periods);
   std::size_t best = centre;
   for (std::size_t l = centre > reach ? centre - reach : 1; l <= std::min(last_lag - 1, centre + reach); ++l)
     if (nsdf[l] > nsdf[best]) best = l;
@@ -201,42 +218,193 @@ Periodicity autocorrelation_pitch(const Samples& s, int rate, std::size_t begin,
   return {double(rate) * double(periods) / (double(best) + shift), nsdf[period]};
 }
 
+namespace {
+
+// The spectrum of one Hann window over [begin, end), zero-padded to a fine grid of bins, for
+// finding the partials' peaks.
+struct FineSpectrum {
+  std::vector<double> level;
+  double bin_hz = 0;
+  double top = 0;
+};
+
+FineSpectrum fine_spectrum(const Samples& s, int rate, std::size_t begin, std::size_t end) {
+  FineSpectrum out;
+  const std::size_t n = end - begin;
+  std::vector<Complex> x(power_of_two(std::max<std::size_t>(n * 4, 1 << 17)), 0.0);
+  for (std::size_t i = 0; i < n; ++i) x[i] = s[begin + i] * hann(i, n);
+  transform(x, false);
+  out.bin_hz = double(rate) / double(x.size());
+  out.level.resize(x.size() / 2);
+  for (std::size_t i = 0; i < out.level.size(); ++i) {
+    out.level[i] = std::abs(x[i]);
+    out.top = std::max(out.top, out.level[i]);
+  }
+  return out;
+}
+
+// The highest peak within `reach` cents of `hz`, refined on a parabola through the log levels of
+// its bin and the two beside it; 0 where there is none (a rising edge of the range, or 40 dB
+// under the strongest bin).
+double peak_near(const FineSpectrum& f, double hz, double reach) {
+  const std::size_t lo = std::max<std::size_t>(1, std::size_t(hz * std::pow(2.0, -reach / 1200) / f.bin_hz));
+  const std::size_t hi = std::min(f.level.size() - 2, std::size_t(hz * std::pow(2.0, reach / 1200) / f.bin_hz) + 1);
+  if (hi <= lo) return 0;
+  std::size_t peak = lo;
+  for (std::size_t i = lo; i <= hi; ++i)
+    if (f.level[i] > f.level[peak]) peak = i;
+  if (peak == lo || peak == hi || f.level[peak] < f.top * 0.01) return 0;
+  const double a = std::log(f.level[peak - 1]), b = std::log(f.level[peak]), c = std::log(f.level[peak + 1]);
+  const double shift = 0.5 * (a - c) / (a - 2 * b + c);
+  return (double(peak) + shift) * f.bin_hz;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size();
+  return m % 2 ? v[m / 2] : 0.5 * (v[m / 2 - 1] + v[m / 2]);
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
 Partials partials_pitch(const Samples& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
                         int count) {
   Partials out;
   end = std::min(end, s.size());
   if (end <= begin + 64) return out;
-  const std::size_t n = end - begin;
-  std::vector<Complex> x(power_of_two(std::max<std::size_t>(n * 4, 1 << 17)), 0.0);
-  for (std::size_t i = 0; i < n; ++i) x[i] = s[begin + i] * hann(i, n);
-  transform(x, false);
-  const double bin = double(rate) / double(x.size());
-  std::vector<double> level(x.size() / 2);
-  double top = 0;
-  for (std::size_t i = 0; i < level.size(); ++i) {
-    level[i] = std::abs(x[i]);
-    top = std::max(top, level[i]);
-  }
+  const FineSpectrum f = fine_spectrum(s, rate, begin, end);
   for (int k = 1; k <= count; ++k) {
     const double centre = k * expected_hz;
     if (centre * 1.06 >= rate / 2.0) break;
     // Within 80 cents of the partial's place: far from its neighbours, near enough to miss none.
-    const std::size_t lo = std::size_t(centre * std::pow(2.0, -80 / 1200.0) / bin);
-    const std::size_t hi = std::size_t(centre * std::pow(2.0, 80 / 1200.0) / bin) + 1;
-    std::size_t peak = lo;
-    for (std::size_t i = lo; i <= hi; ++i)
-      if (level[i] > level[peak]) peak = i;
-    if (peak == lo || peak == hi || level[peak] < top * 0.01) continue;  // no partial there (-40 dB)
-    const double a = std::log(level[peak - 1]), b = std::log(level[peak]), c = std::log(level[peak + 1]);
-    const double shift = 0.5 * (a - c) / (a - 2 * b + c);
-    out.fundamental_hz.push_back((double(peak) + shift) * bin / k);
+    const double hz = peak_near(f, centre, 80);
+    if (hz <= 0) continue;
+    out.fundamental_hz.push_back(hz / k);
+    out.number.push_back(k);
   }
   if (out.fundamental_hz.empty()) return out;
-  std::vector<double> sorted = out.fundamental_hz;
-  std::sort(sorted.begin(), sorted.end());
-  const std::size_t m = sorted.size();
-  out.median_hz = m % 2 ? sorted[m / 2] : 0.5 * (sorted[m / 2 - 1] + sorted[m / 2]);
-  out.spread_cents = cents(sorted.back(), sorted.front());
+  out.median_hz = median(out.fundamental_hz);
+  out.spread_cents = cents(*std::max_element(out.fundamental_hz.begin(), out.fundamental_hz.end()),
+                           *std::min_element(out.fundamental_hz.begin(), out.fundamental_hz.end()));
+  return out;
+}
+
+StiffString stiff_string(const Samples& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
+                         int count) {
+  StiffString out;
+  end = std::min(end, s.size());
+  if (end <= begin + 64) return out;
+  const FineSpectrum f = fine_spectrum(s, rate, begin, end);
+  // Partial k of a stiff string lies at k f0 sqrt(1 + B k^2): (f_k / k)^2 is a line in k^2, of
+  // intercept f0^2 and slope B f0^2. Each partial is looked for where the fit of those below
+  // it puts it, so that the sharper upper partials are not missed.
+  double f0 = expected_hz, b = 0;
+  std::vector<double> x, y;
+  for (int k = 1; k <= count; ++k) {
+    const double place = k * f0 * std::sqrt(1 + b * k * k);
+    if (place * 1.06 >= rate / 2.0) break;
+    const double hz = peak_near(f, place, k == 1 ? 80 : 40);
+    if (hz <= 0) continue;
+    out.partial_hz.push_back(hz);
+    out.number.push_back(k);
+    x.push_back(double(k) * k);
+    y.push_back((hz / k) * (hz / k));
+    if (x.size() < 2) {
+      f0 = hz / k;
+      continue;
+    }
+    double mx = 0, my = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
+    mx /= double(x.size());
+    my /= double(x.size());
+    double sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) sxy += (x[i] - mx) * (y[i] - my), sxx += (x[i] - mx) * (x[i] - mx);
+    const double slope = sxy / sxx, intercept = my - slope * mx;
+    if (intercept <= 0) break;
+    f0 = std::sqrt(intercept);
+    b = std::max(0.0, slope / intercept);
+  }
+  if (out.partial_hz.empty()) return out;
+  out.fundamental_hz = f0;
+  out.inharmonicity = b;
+  for (std::size_t i = 0; i < out.partial_hz.size(); ++i) {
+    const int k = out.number[i];
+    out.misfit_cents = std::max(out.misfit_cents, std::fabs(cents(out.partial_hz[i], k * f0 * std::sqrt(1 + b * k * k))));
+  }
+  return out;
+}
+
+PitchTrack pitch_track(const Samples& s, int rate, std::size_t begin, std::size_t end, double window_seconds,
+                       double hop_seconds) {
+  PitchTrack t;
+  t.hop_seconds = hop_seconds;
+  end = std::min(end, s.size());
+  const std::size_t window = std::size_t(window_seconds * rate), hop = std::size_t(hop_seconds * rate);
+  for (std::size_t from = begin; from + window <= end; from += hop) {
+    const Periodicity p = autocorrelation_pitch(s, rate, from, from + window);
+    t.hz.push_back(p.clarity >= 0.5 ? p.hz : 0);
+  }
+  return t;
+}
+
+TrackSummary summarise(const PitchTrack& t, double reference_hz) {
+  TrackSummary out;
+  std::vector<double> c;
+  for (double hz : t.hz)
+    if (hz > 0) c.push_back(cents(hz, reference_hz));
+  if (c.empty()) return out;
+  out.found = double(c.size()) / double(t.hz.size());
+  std::size_t near = 0;
+  for (double v : c) near += std::fabs(v) < 100;
+  out.in_octave = double(near) / double(c.size());
+  out.median_cents = median(c);
+  out.depth_cents = 0.5 * (percentile(c, 0.9) - percentile(c, 0.1));
+  return out;
+}
+
+Swing strongest_swing(const PitchTrack& t) {
+  Swing out;
+  std::vector<double> c;
+  for (double hz : t.hz)
+    if (hz > 0) c.push_back(cents(hz, 440));
+  if (c.empty()) return out;
+  // Of its windows within its 5th to 95th percentiles (a stray octave is no swing), a straight
+  // line through them taken away (nor is a slow drift).
+  const double low = percentile(c, 0.05), high = percentile(c, 0.95);
+  std::vector<double> d;
+  std::vector<double> time;
+  for (std::size_t i = 0; i < t.hz.size(); ++i)
+    if (t.hz[i] > 0 && cents(t.hz[i], 440) >= low && cents(t.hz[i], 440) <= high) {
+      d.push_back(cents(t.hz[i], 440));
+      time.push_back(double(i) * t.hop_seconds);
+    }
+  if (d.size() < 8) return out;
+  double mt = 0, md = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) mt += time[i], md += d[i];
+  mt /= double(d.size());
+  md /= double(d.size());
+  double stt = 0, std_ = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) stt += (time[i] - mt) * (time[i] - mt), std_ += (time[i] - mt) * (d[i] - md);
+  const double slope = stt > 0 ? std_ / stt : 0;
+  for (std::size_t i = 0; i < d.size(); ++i) d[i] -= md + slope * (time[i] - mt);
+  double best = 0;
+  for (double hz = 1; hz <= 20; hz += 0.05) {
+    double re = 0, im = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      re += d[i] * std::cos(2 * std::numbers::pi * hz * time[i]);
+      im += d[i] * std::sin(2 * std::numbers::pi * hz * time[i]);
+    }
+    const double amplitude = 2 * std::hypot(re, im) / double(d.size());
+    if (amplitude > best) best = amplitude, out.rate_hz = hz;
+  }
+  out.cents = best;
   return out;
 }
 

@@ -41,11 +41,49 @@ Periodicity autocorrelation_pitch(const Samples& s, int rate, std::size_t begin,
 // the spectrum of [begin, end), each divided by its number.
 struct Partials {
   std::vector<double> fundamental_hz;  // one per partial found; empty partials are left out
+  std::vector<int> number;             // the number of each one found
   double median_hz = 0;
   double spread_cents = 0;  // between the highest and lowest of them
 };
 Partials partials_pitch(const Samples& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
                         int count = 5);
+
+// A stiff string's partials lie sharp of the harmonic places, ever more so up the series: partial
+// k at k f0 sqrt(1 + B k^2). Partials 1 to `count` of [begin, end), each looked for where those
+// below it put it, and the fit of f0 and B through them.
+struct StiffString {
+  std::vector<double> partial_hz;  // as found
+  std::vector<int> number;
+  double fundamental_hz = 0;       // f0 of the fit: 0 when no partial was found
+  double inharmonicity = 0;        // B
+  double misfit_cents = 0;         // the largest distance of a partial from the fit
+};
+StiffString stiff_string(const Samples& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
+                         int count = 8);
+
+// The period (autocorrelation_pitch) of short windows, `window_seconds` long every `hop_seconds`,
+// over [begin, end): how the pitch moves, where one long window hears only a blur.
+struct PitchTrack {
+  double hop_seconds = 0;
+  std::vector<double> hz;  // one per window; 0 where it has no clear period (clarity under 0.5)
+};
+PitchTrack pitch_track(const Samples& s, int rate, std::size_t begin, std::size_t end, double window_seconds = 0.04,
+                       double hop_seconds = 0.02);
+// A track against the pitch it should have.
+struct TrackSummary {
+  double found = 0;         // share of the windows that have a period
+  double in_octave = 0;     // share of those within 100 cents of the reference
+  double median_cents = 0;  // of those with a period, from the reference
+  double depth_cents = 0;   // half the distance between the track's 10th and 90th percentiles
+};
+TrackSummary summarise(const PitchTrack& t, double reference_hz);
+// The strongest sinusoidal swing of a track between 1 and 20 Hz, a slow drift taken away: a
+// vibrato swings at its rate; a chorus of voices a little apart jitters without a rate of its own.
+struct Swing {
+  double rate_hz = 0;
+  double cents = 0;  // its amplitude, either way
+};
+Swing strongest_swing(const PitchTrack& t);
 
 // The mean magnitude spectrum of [begin, end) (Hann windows of 4096, half overlapping) up to
 // `max_hz`.

@@ -41,6 +41,99 @@ TEST(Listening, PartialsAgreeOnAHarmonicToneAndSpreadOnADetunedOne) {
   EXPECT_LT(p.spread_cents, 1);
 }
 
+// A harmonic tone (partial k at 1/k) whose pitch swings `depth` cents either way `rate` times a
+// second about `centre` cents from `f`.
+Samples vibrato(double f, double centre, double depth, double rate, double seconds) {
+  Samples s(std::size_t(seconds * kRate));
+  double phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double t = double(i) / kRate;
+    phase += kTwoPi * f * std::pow(2.0, (centre + depth * std::sin(kTwoPi * rate * t)) / 1200) / kRate;
+    double v = 0;
+    for (int k = 1; k <= 6; ++k) v += std::sin(k * phase) / k;
+    s[i] = float(0.3 * v);
+  }
+  return s;
+}
+
+TEST(Listening, APitchTrackFindsAVibratosCentreRateAndDepthWhereThePartialsBlur) {
+  const double f = 329.63;
+  const Samples s = vibrato(f, 4, 20, 5.5, 3.0);
+  // One long window blurs each partial into sidebands 5.5 Hz apart: the partials disagree.
+  EXPECT_GT(partials_pitch(s, kRate, 6615, 28665, f).spread_cents, 12);
+  const PitchTrack track = pitch_track(s, kRate, 6615, 3 * kRate - 4410);
+  ASSERT_GT(track.hz.size(), 100u);
+  const TrackSummary t = summarise(track, f);
+  EXPECT_EQ(t.found, 1);
+  EXPECT_EQ(t.in_octave, 1);
+  // Over 15.4 swings: the part swing leans the median a little.
+  EXPECT_NEAR(t.median_cents, 4, 2);
+  // A 40 ms window hears a little less than the whole swing; the 10th to 90th percentile of a
+  // sine is 0.95 of its amplitude.
+  EXPECT_NEAR(t.depth_cents, 0.95 * 20, 2.5);
+  const Swing swing = strongest_swing(track);
+  EXPECT_NEAR(swing.rate_hz, 5.5, 0.1);
+  EXPECT_GT(swing.cents, 15);
+  EXPECT_LE(swing.cents, 20);
+}
+
+TEST(Listening, APitchTrackHearsEachPitchAndTheOctaveItIsIn) {
+  for (double f : {261.63, 440.0, 880.0}) {
+    const TrackSummary t = summarise(pitch_track(tone(f * std::pow(2.0, 7 / 1200.0), 1.0, 8), kRate, 0, kRate), f);
+    EXPECT_NEAR(t.median_cents, 7, 0.2) << f;
+    EXPECT_LT(t.depth_cents, 0.2) << f;
+  }
+  // An octave up is found as such; silence has no period.
+  EXPECT_EQ(summarise(pitch_track(tone(660, 1.0, 8), kRate, 0, kRate), 330).in_octave, 0);
+  EXPECT_EQ(summarise(pitch_track(Samples(kRate, 0.0f), kRate, 0, kRate), 330).found, 0);
+}
+
+TEST(Listening, APitchTrackHearsAChorusAndARestruckNoteAtTheirCentre) {
+  const double f = 392.0;
+  // Three voices 9 cents apart, beating.
+  const Samples a = tone(f * std::pow(2.0, -9 / 1200.0), 3.0, 6), b = tone(f, 3.0, 6),
+                c = tone(f * std::pow(2.0, 9 / 1200.0), 3.0, 6);
+  Samples chorus(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) chorus[i] = (a[i] + 0.8f * b[i] + c[i]) / 3;
+  EXPECT_NEAR(summarise(pitch_track(chorus, kRate, 6615, 2 * kRate), f).median_cents, 0, 2);
+  // A tone plucked again 13 times a second, each stroke dying away: over a long window its
+  // spectrum is a comb of lines 13 Hz apart, and the partials disagree.
+  Samples restruck(2 * kRate, 0.0f);
+  const double g = f * std::pow(2.0, 5 / 1200.0);
+  const std::size_t stroke = std::size_t(kRate / 13.0);
+  for (std::size_t from = 0; from < restruck.size(); from += stroke)
+    for (std::size_t i = 0; from + i < restruck.size() && i < stroke; ++i) {
+      double v = 0;
+      for (int k = 1; k <= 6; ++k) v += std::sin(kTwoPi * k * g * double(i) / kRate) / k;
+      restruck[from + i] = float(0.3 * v * std::exp(-double(i) / (0.3 * kRate)));
+    }
+  EXPECT_GT(partials_pitch(restruck, kRate, 6615, 28665, f).spread_cents, 12);
+  EXPECT_NEAR(summarise(pitch_track(restruck, kRate, 6615, 2 * kRate - 4410), f).median_cents, 5, 2);
+}
+
+TEST(Listening, AStiffStringsFitFindsItsFundamentalWhereThePartialsMedianLiesSharp) {
+  // Partial k at k f sqrt(1 + B k^2), amplitudes 1/k.
+  const double f = 523.25, b = 1.5e-3;
+  Samples s(kRate);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    double v = 0;
+    for (int k = 1; k <= 10; ++k) v += std::sin(kTwoPi * k * f * std::sqrt(1 + b * k * k) * double(i) / kRate) / k;
+    s[i] = float(0.3 * v);
+  }
+  const Partials partials = partials_pitch(s, kRate, 6615, 28665, f);
+  EXPECT_GT(partials.spread_cents, 12);
+  EXPECT_GT(cents(partials.median_hz, f), 5);
+  const StiffString stiff = stiff_string(s, kRate, 6615, 28665, f);
+  EXPECT_EQ(stiff.number.size(), 8u);  // partial 8 lies 78 cents sharp of its place, and is found
+  EXPECT_NEAR(cents(stiff.fundamental_hz, f), 0, 0.5);
+  EXPECT_NEAR(stiff.inharmonicity, b, 0.05 * b);
+  EXPECT_LT(stiff.misfit_cents, 1);
+  // A harmonic tone is a string of no stiffness.
+  const StiffString harmonic = stiff_string(tone(f, 0.6, 8), kRate, 2205, 24255, f);
+  EXPECT_NEAR(cents(harmonic.fundamental_hz, f), 0, 0.2);
+  EXPECT_LT(harmonic.inharmonicity, 1e-6);
+}
+
 TEST(Listening, LoudnessOfAFullScaleSineIsMinus3LUFS) {
   Samples s(kRate);
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(std::sin(kTwoPi * 997 * double(i) / kRate));

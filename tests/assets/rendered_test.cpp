@@ -187,26 +187,56 @@ class RenderedFamily : public ::testing::TestWithParam<std::string> {
   }
 };
 
-TEST_P(RenderedFamily, NotesAreInTuneByTheirPartialsAndTheirPeriod) {
+// In tune by the median of partials 1 to 5 and by the period, where the partials agree over the
+// tuning range; where they spread, by the measure that hears the instrument's pitch: the median
+// of a short-window pitch track through the steady part for a pitch that moves (one long window
+// blurs a vibrato, a chorus or beating reeds, and hears a restruck note as a comb of its
+// strokes), the fundamental of a stiff string's fit, a drum's principal mode. Every note but a
+// drum's is in its octave by its period.
+TEST_P(RenderedFamily, NotesAreInTune) {
   const Family& f = family();
   for (const snd::Entry* e : f.notes) {
     const Signal s = load(*e);
     const std::size_t start = listen::onset(s);
-    const std::size_t from = start + std::size_t(0.15 * snd::kRate), to = start + std::size_t(0.65 * snd::kRate);
+    auto after = [&](double seconds) { return start + std::size_t(seconds * snd::kRate); };
     const double target = midi_hz(midi_of(*e));
-    const listen::Partials partials = listen::partials_pitch(s, snd::kRate, from, to, target);
+    const listen::Partials partials = listen::partials_pitch(s, snd::kRate, after(0.15), after(0.65), target);
     ASSERT_GT(partials.median_hz, 0) << e->name << " has no partials";
-    const listen::Periodicity period = listen::autocorrelation_pitch(s, snd::kRate, from, to);
+    const listen::Periodicity period = listen::autocorrelation_pitch(s, snd::kRate, after(0.15), after(0.65));
     ASSERT_GT(period.hz, 0) << e->name << " has no period";
-    if (partials.spread_cents > 12) {
-      // Partials that disagree are no single tone; only instruments known for it may do so.
-      EXPECT_FALSE(f.heard->partials_spread.empty())
-          << e->name << ": its partials spread " << partials.spread_cents << " cents";
-      continue;
+    const Spread spread = partials.spread_cents > 12 ? f.heard->spread : Spread::None;
+    if (spread != Spread::Drum) {
+      EXPECT_LT(std::fabs(listen::cents(period.hz, target)), 100) << e->name << " sounds in another octave: " << period.hz << " Hz";
     }
-    EXPECT_LT(std::fabs(listen::cents(period.hz, target)), 100) << e->name << " sounds in another octave: " << period.hz << " Hz";
-    EXPECT_LE(std::fabs(listen::cents(partials.median_hz, target)), 10) << e->name << " by its partials";
-    EXPECT_LE(std::fabs(listen::cents(period.hz, target)), 10) << e->name << " by its period: " << period.hz << " Hz for " << target;
+    switch (spread) {
+      case Spread::None:
+        EXPECT_LE(partials.spread_cents, 12) << e->name << ": its partials spread, and " << f.heard->name << "'s must agree";
+        EXPECT_LE(std::fabs(listen::cents(partials.median_hz, target)), 10) << e->name << " by its partials";
+        EXPECT_LE(std::fabs(listen::cents(period.hz, target)), 10) << e->name << " by its period: " << period.hz << " Hz for " << target;
+        break;
+      case Spread::Swings: {
+        const Steady steady = steady_part(*std::get<snd::NoteSpec>(e->recipe).instrument);
+        const listen::TrackSummary track =
+            listen::summarise(listen::pitch_track(s, snd::kRate, after(steady.from), after(steady.to)), target);
+        EXPECT_GE(track.found, 0.8) << e->name << ": its track finds a period in too few windows";
+        EXPECT_LE(std::fabs(track.median_cents), 10) << e->name << " by its pitch track, " << track.depth_cents
+                                                     << " cents deep (" << f.heard->partials_spread << ")";
+        break;
+      }
+      case Spread::Stiff: {
+        const listen::StiffString stiff = listen::stiff_string(s, snd::kRate, after(0.15), after(0.65), target);
+        EXPECT_LE(stiff.misfit_cents, 5) << e->name << "'s partials are not a stiff string's (B " << stiff.inharmonicity << ")";
+        EXPECT_LE(std::fabs(listen::cents(stiff.fundamental_hz, target)), 10)
+            << e->name << " by its fundamental (" << f.heard->partials_spread << ")";
+        break;
+      }
+      case Spread::Drum:
+        // Its principal mode: the peak at the note's place, partial 1 of the partials found.
+        ASSERT_EQ(partials.number.front(), 1) << e->name << " has no principal mode";
+        EXPECT_LE(std::fabs(listen::cents(partials.fundamental_hz.front(), target)), 10)
+            << e->name << " by its principal mode (" << f.heard->partials_spread << ")";
+        break;
+    }
   }
 }
 
