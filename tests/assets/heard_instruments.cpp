@@ -55,13 +55,13 @@ const std::vector<HeardInstrument>& heard_instruments() {
       {"Kemençe", "", P::Bowed, {40, 41, 110}, S::Swings, kKemence},
       {"Kabak Kemane", "", P::Bowed, {40, 41, 42, 110}, S::Swings, kKabakKemane},
       {"Piyano", "", P::Struck, {0, 1}, S::Stiff, kStiff},
-      {"Kanun", "", P::Plucked, {15, 46, 107}, S::Swings, kRestruck},
+      {"Kanun", "", P::Plucked, {15, 46, 107}, S::None, ""},
       {"Ud", "", P::Plucked, {24, 25}, S::None, ""},
       {"Saz", "", P::Plucked, {25, 104, 105, 106}, S::None, ""},
       {"Abdal Sazı", "", P::Plucked, {25, 104, 106}, S::None, ""},
       {"Elektro Saz", "", P::Plucked, {26, 27, 28}, S::None, ""},
       {"Cura", "", P::Plucked, {24, 104, 105, 106}, S::None, ""},
-      {"Mandolin", "", P::Plucked, {25}, S::Swings, kRestruck},
+      {"Mandolin", "", P::Plucked, {25}, S::None, ""},
       {"Gitar", "", P::Plucked, {24, 25}, S::None, ""},
       {"Davul", "", P::Struck, {47, 116, 117, 118}, S::Drum, kTimpani},
       {"Bas", "", P::Plucked, {32, 33, 34, 35}, S::None, ""},
@@ -95,6 +95,14 @@ const std::vector<HeardFamily>& heard_families() {
       {"sdo", "Test"},
   };
   return v;
+}
+
+HowSpread how_spread(const HeardFamily& f) {
+  // By their low do: the kanun tremolo and the two mandolins.
+  static const std::vector<std::string> restruck = {"uk_do", "mac_do", "g_do"};
+  if (std::find(restruck.begin(), restruck.end(), f.low_do) != restruck.end()) return {S::Swings, kRestruck};
+  const HeardInstrument& h = heard(f.instrument);
+  return {h.spread, h.partials_spread};
 }
 
 const std::vector<ButtonSound>& button_sounds() {

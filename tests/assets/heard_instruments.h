@@ -49,6 +49,14 @@ struct HeardFamily {
 };
 const std::vector<HeardFamily>& heard_families();
 
+// How a family's partials may disagree and why: as its instrument's, but for the families played
+// as a tremolo, restruck many times a second.
+struct HowSpread {
+  Spread spread = Spread::None;
+  std::string why;
+};
+HowSpread how_spread(const HeardFamily& f);
+
 // The fifty instrument buttons: the family their number plays on the main table (of the
 // mixed voices, layer 1 and layer 2) and the label they carry.
 struct ButtonSound {

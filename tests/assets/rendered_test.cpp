@@ -40,6 +40,7 @@ Signal load(const snd::Entry& e) {
 struct Family {
   std::string id;
   const HeardInstrument* heard;
+  HowSpread spread;
   std::vector<const snd::Entry*> notes;
 };
 
@@ -48,7 +49,7 @@ const std::vector<Family>& families() {
     std::vector<Family> out;
     for (const auto& f : heard_families()) {
       const snd::Entry& low_do = snd::catalogue()[std::size_t(sound_number(f.low_do))];
-      Family fam{low_do.family, &heard(f.instrument), {}};
+      Family fam{low_do.family, &heard(f.instrument), how_spread(f), {}};
       for (const auto& e : snd::catalogue())
         if (e.pitched() && e.family == low_do.family) fam.notes.push_back(&e);
       out.push_back(std::move(fam));
@@ -204,7 +205,7 @@ TEST_P(RenderedFamily, NotesAreInTune) {
     ASSERT_GT(partials.median_hz, 0) << e->name << " has no partials";
     const listen::Periodicity period = listen::autocorrelation_pitch(s, snd::kRate, after(0.15), after(0.65));
     ASSERT_GT(period.hz, 0) << e->name << " has no period";
-    const Spread spread = partials.spread_cents > 12 ? f.heard->spread : Spread::None;
+    const Spread spread = partials.spread_cents > 12 ? f.spread.spread : Spread::None;
     if (spread != Spread::Drum) {
       EXPECT_LT(std::fabs(listen::cents(period.hz, target)), 100) << e->name << " sounds in another octave: " << period.hz << " Hz";
     }
@@ -220,21 +221,21 @@ TEST_P(RenderedFamily, NotesAreInTune) {
             listen::summarise(listen::pitch_track(s, snd::kRate, after(steady.from), after(steady.to)), target);
         EXPECT_GE(track.found, 0.8) << e->name << ": its track finds a period in too few windows";
         EXPECT_LE(std::fabs(track.median_cents), 10) << e->name << " by its pitch track, " << track.depth_cents
-                                                     << " cents deep (" << f.heard->partials_spread << ")";
+                                                     << " cents deep (" << f.spread.why << ")";
         break;
       }
       case Spread::Stiff: {
         const listen::StiffString stiff = listen::stiff_string(s, snd::kRate, after(0.15), after(0.65), target);
         EXPECT_LE(stiff.misfit_cents, 5) << e->name << "'s partials are not a stiff string's (B " << stiff.inharmonicity << ")";
         EXPECT_LE(std::fabs(listen::cents(stiff.fundamental_hz, target)), 10)
-            << e->name << " by its fundamental (" << f.heard->partials_spread << ")";
+            << e->name << " by its fundamental (" << f.spread.why << ")";
         break;
       }
       case Spread::Drum:
         // Its principal mode: the peak at the note's place, partial 1 of the partials found.
         ASSERT_EQ(partials.number.front(), 1) << e->name << " has no principal mode";
         EXPECT_LE(std::fabs(listen::cents(partials.fundamental_hz.front(), target)), 10)
-            << e->name << " by its principal mode (" << f.heard->partials_spread << ")";
+            << e->name << " by its principal mode (" << f.spread.why << ")";
         break;
     }
   }
