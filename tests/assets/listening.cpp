@@ -244,8 +244,8 @@ FineSpectrum fine_spectrum(const Samples& s, int rate, std::size_t begin, std::s
 }
 
 // The highest peak within `reach` cents of `hz`, refined on a parabola through the log levels of
-// its bin and the two beside it; 0 where there is none (a rising edge of the range, or 40 dB
-// under the strongest bin).
+// its bin and the two beside it; 0 where there is none (the highest bin at an edge of the range,
+// or 40 dB under the strongest bin).
 double peak_near(const FineSpectrum& f, double hz, double reach) {
   const std::size_t lo = std::max<std::size_t>(1, std::size_t(hz * std::pow(2.0, -reach / 1200) / f.bin_hz));
   const std::size_t hi = std::min(f.level.size() - 2, std::size_t(hz * std::pow(2.0, reach / 1200) / f.bin_hz) + 1);
