@@ -78,16 +78,19 @@ void JsonTrace::open_url(long frame, const std::string& url) {
 }
 
 void JsonTrace::save(long frame, const std::string& file, const std::string& section, const std::string& key,
-                     double value, bool /*ok*/) {
+                     double value, bool ok) {
   head(frame, "save") << ",\"file\":" << json_string(file) << ",\"section\":" << json_string(section)
-                      << ",\"key\":" << json_string(key) << ",\"value\":" << json_number(value) << "}\n";
+                      << ",\"key\":" << json_string(key) << ",\"value\":" << json_number(value)
+                      << ",\"ok\":" << (ok ? "true" : "false") << "}\n";
 }
 
 void JsonTrace::ad(long frame, const std::string& what) {
   head(frame, "ad") << ",\"what\":" << json_string(what) << "}\n";
 }
 
-void JsonTrace::end(long frame) { head(frame, "end") << "}\n"; }
+void JsonTrace::end(long frame, const std::string& reason) {
+  head(frame, "end") << ",\"reason\":" << json_string(reason) << "}\n";
+}
 
 void JsonTrace::dump(World& w, long frame) {
   head(frame, "dump") << ",\"room\":" << json_string(w.current_room()) << ",\"globals\":{";

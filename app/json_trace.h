@@ -33,7 +33,7 @@ class JsonTrace : public TraceSink {
   void save(long frame, const std::string& file, const std::string& section, const std::string& key, double value,
             bool ok) override;
   void ad(long frame, const std::string& what) override;
-  void end(long frame) override;
+  void end(long frame, const std::string& reason) override;
 
   // The screen, the globals and every instance of the screen, active or not, in creation order.
   void dump(World& w, long frame);

@@ -16,6 +16,7 @@
 #include "app/game.h"
 #include "app/json_trace.h"
 #include "app/script.h"
+#include "app/signals.h"
 #include "app/system.h"
 #include "app/text_file.h"
 #include "assets/catalogue.h"
@@ -160,6 +161,7 @@ int run(const Options& o, const Program& program) {
 }
 
 int run_headless(const Options& o, const Program& program) {
+  const StopSignals stop;
   const Verbose verbose{o.verbose};
   std::string error;
   const auto idx = load_index(o, program, error);
@@ -211,7 +213,7 @@ int run_headless(const Options& o, const Program& program) {
   world.start(program.first_screen);
 
   std::size_t next = 0;
-  for (long f = 0; f < o.frames && !world.ended(); ++f) {
+  for (long f = 0; f < o.frames && !world.ended() && !stop.caught(); ++f) {
     std::vector<const ScriptLine*> dumps;
     for (; next < script.size() && script[next].frame == f; ++next) {
       const ScriptLine& l = script[next];
@@ -240,6 +242,7 @@ int run_headless(const Options& o, const Program& program) {
     if (trace.sink)
       for (std::size_t d = 0; d < dumps.size(); ++d) trace.sink->dump(world, f);
   }
+  const bool stopped = stop.trace_end(world);
   if (!trace.finish()) return fail("cannot write trace " + o.trace);
 
   if (!o.screenshot.empty()) {
@@ -259,10 +262,11 @@ int run_headless(const Options& o, const Program& program) {
     sdl.draw_banner_on_screen(services);
     if (!sdl.screenshot(o.screenshot, error)) return fail(error);
   }
-  return 0;
+  return stopped ? stop.status() : 0;
 }
 
 int run_window(const Options& o, const Program& program) {
+  const StopSignals stop;
   const Verbose verbose{o.verbose};
   std::string error;
   const auto idx = load_index(o, program, error);
@@ -342,7 +346,7 @@ int run_window(const Options& o, const Program& program) {
   double owed = step;  // the first frame runs at once
   std::vector<InputEvent> events;
   bool quit = false;
-  while (!quit && !world.ended()) {
+  while (!quit && !world.ended() && !stop.caught()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) quit = true;
@@ -359,7 +363,7 @@ int run_window(const Options& o, const Program& program) {
     // After a stall (a dragged window, a sleeping machine) the program goes on from now.
     if (owed > 0.25) owed = step;
     bool drawn = false;
-    while (owed >= step && !world.ended() && !quit) {
+    while (owed >= step && !world.ended() && !quit && !stop.caught()) {
       world.step_frame();
       owed -= step;
       drawn = true;
@@ -370,6 +374,7 @@ int run_window(const Options& o, const Program& program) {
     else
       SDL_Delay(1);
   }
+  stop.trace_end(world);
   if (!trace.finish()) return fail("cannot write trace " + o.trace);
   return 0;
 }

@@ -4,19 +4,20 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <iostream>
-#include <limits>
-#include <optional>
+#include <random>
 #include <system_error>
 
 #include "platform/trace.h"
@@ -27,84 +28,163 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTempMark = ".tmp";  // a save's temporary file: FILE.tmpPID
+// A save's temporary file: FILE.tmp and a random part of letters and digits.
+constexpr const char* kTempMark = ".tmp";
+constexpr std::size_t kTempRandomChars = 12;
+constexpr int kTempAttempts = 100;  // names taken already (by anything) before a save gives up
+constexpr std::string_view kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// A temporary file this old is stale whatever its number says: a save takes a moment, and the
-// number may since have gone to another process (or belong to another machine's run).
+// Where files cannot be locked, a temporary file this old is taken for a left-over: a save takes a
+// moment.
 constexpr auto kStaleAfter = std::chrono::minutes(10);
 
-// The process number of a save's temporary file ("Settings.ini.tmp1234"), or 0 for another name.
-pid_t temp_owner(const std::string& name) {
+// A descriptor closed with its scope.
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+};
+
+bool is_temp_name(const std::string& name) {
   const auto mark = name.rfind(kTempMark);
-  if (mark == std::string::npos || mark < 4 || name.compare(mark - 4, 4, ".ini") != 0) return 0;
-  const char* digits = name.data() + mark + 4;
-  const char* end = name.data() + name.size();
-  long pid = 0;
-  auto [p, ec] = std::from_chars(digits, end, pid);
-  if (ec != std::errc() || p != end || digits == end || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
-  return static_cast<pid_t>(pid);
+  if (mark == std::string::npos || mark < 4 || name.compare(mark - 4, 4, ".ini") != 0) return false;
+  const std::size_t part = name.size() - mark - std::strlen(kTempMark);
+  return part >= 1 && part <= 32 &&
+         std::all_of(name.begin() + static_cast<long>(name.size() - part), name.end(),
+                     [](char c) { return kNameChars.find(c) != std::string_view::npos; });
 }
 
-// Whether the temporary file can be removed without racing a save still under way: its process is
-// gone (or is this one, which is not saving), or the file is old.
-bool stale(const fs::directory_entry& e, pid_t owner) {
-  if (owner == ::getpid()) return true;
-  if (::kill(owner, 0) != 0 && errno == ESRCH) return true;
-  std::error_code ec;
-  const auto written = e.last_write_time(ec);
-  return !ec && fs::file_time_type::clock::now() - written > kStaleAfter;
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the open file is still the one under `name` in the folder (a link there is not).
+bool still_named(int dir, const std::string& name, int fd) {
+  struct stat mine {}, named {};
+  return ::fstat(fd, &mine) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         same_file(mine, named);
 }
 
-// The text of a settings file; nothing when it is absent or a bad file (not a plain file, or
-// larger than the bound). A folder or a device is never read, and a long file only up to the bound.
-std::optional<std::string> read_small_file(const fs::path& file) {
-  const int fd = ::open(file.string().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+// Removes a temporary file that no save is writing: a plain file (a folder, a link or anything
+// else of the name is left alone) whose lock nobody holds, for its writer has ended. Where files
+// cannot be locked, one that is old. It is removed while locked, so no save can take it up.
+void remove_if_left_over(int dir, const std::string& name) {
   struct stat st {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(SettingsStore::kMaxFileBytes)) {
-    text.emplace();
-    char buf[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        text.reset();
-        break;
-      }
-      if (n == 0) break;
-      text->append(buf, static_cast<std::size_t>(n));
-      if (text->size() > SettingsStore::kMaxFileBytes) {  // grew while being read
-        text.reset();
-        break;
-      }
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
+  const Fd f(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (f.fd < 0 || !still_named(dir, name, f.fd)) return;
+  if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return;  // a save is writing it
+    const auto age = std::chrono::seconds(std::time(nullptr) - st.st_mtime);
+    if (age <= kStaleAfter) return;
+  }
+  // Locked: still the file of that name, not one a later save made under the same name.
+  if (still_named(dir, name, f.fd)) ::unlinkat(dir, name.c_str(), 0);
+}
+
+// Creates the temporary file for a save of `file`: exclusively, under a random name, never
+// through a link, and locked before anything is written to it. -1 when none could be made.
+int create_temporary(int dir, const std::string& file, const SettingsStore::NameSource& names, std::string& name) {
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    name = file + kTempMark;
+    for (std::size_t i = 0; i < kTempRandomChars; ++i) name += kNameChars[names() % kNameChars.size()];
+    const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;  // anything of that name, a link too: another name
+      return -1;
+    }
+    // A store opening the folder between the creation and the lock may have taken the file for a
+    // left-over (and be removing it): then it is given up for another name.
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!taken && still_named(dir, name, fd)) return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
+bool write_all(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A settings file as found: absent, read (its text), or there but refused (and why).
+struct FileRead {
+  enum State { Absent, Read, Refused } state = Absent;
+  std::string text;
+  std::string why;
+};
+
+// Reads a settings file. A folder or a device is never read, and a long file only up to the bound.
+FileRead read_settings_file(const fs::path& file) {
+  FileRead r;
+  const Fd f(::open(file.string().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (f.fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      r.state = FileRead::Refused;
+      r.why = std::strerror(errno);
+    }
+    return r;
+  }
+  r.state = FileRead::Refused;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.why = "not a plain file";
+    return r;
+  }
+  const std::string too_large = "larger than " + std::to_string(SettingsStore::kMaxFileBytes / 1024) + " KB";
+  if (st.st_size > static_cast<off_t>(SettingsStore::kMaxFileBytes)) {
+    r.why = too_large;
+    return r;
+  }
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.why = std::strerror(errno);
+      return r;
+    }
+    if (n == 0) break;
+    r.text.append(buf, static_cast<std::size_t>(n));
+    if (r.text.size() > SettingsStore::kMaxFileBytes) {  // grew while being read
+      r.why = too_large;
+      return r;
     }
   }
-  ::close(fd);
-  return text;
+  r.state = FileRead::Read;
+  return r;
 }
 
-bool load_ini(const fs::path& file, CSimpleIniA& ini) {
-  const auto text = read_small_file(file);
-  return text && ini.LoadData(text->data(), text->size()) >= 0;
+SettingsStore::NameSource system_names() {
+  std::random_device device;
+  std::seed_seq seed{device(), device(), device(), device()};
+  return [random = std::mt19937_64(seed)]() mutable { return random(); };
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path dir) : dir_(std::move(dir)) {
+SettingsStore::SettingsStore(fs::path dir) : dir_(std::move(dir)), names_(system_names()) {
   if (dir_.empty()) return;
+  const Fd d(::open(dir_.string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.fd < 0) return;
   std::error_code ec;
   for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t owner = temp_owner(it->path().filename().string());
-    std::error_code file_ec;
-    if (owner > 0 && it->is_regular_file(file_ec) && stale(*it, owner)) fs::remove(it->path(), file_ec);
+    const std::string name = it->path().filename().string();
+    if (is_temp_name(name)) remove_if_left_over(d.fd, name);
   }
 }
 
 fs::path SettingsStore::default_dir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "dokun";
-  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "dokun";
-  return fs::path("dokun-data");
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return fs::path(x) / "dokun";
+  if (const char* h = std::getenv("HOME"); h && *h == '/') return fs::path(h) / ".local" / "share" / "dokun";
+  return {};
 }
 
 namespace {
@@ -145,64 +225,78 @@ double SettingsStore::number_in(const std::string& text, const std::string& sect
   return parse_number(ini.GetValue(section.c_str(), key.c_str(), nullptr), v) ? v : fallback;
 }
 
+bool SettingsStore::no_folder() const {
+  if (!dir_.empty()) return false;
+  if (!warned_no_folder_) {
+    warned_no_folder_ = true;
+    std::cerr << "dokun: no folder for the settings (neither XDG_DATA_HOME nor HOME is an absolute path); they are "
+                 "kept in memory only\n";
+  }
+  return true;
+}
+
+void SettingsStore::refuse(const std::string& file, const std::string& why) const {
+  if (!refused_.insert(file).second) return;
+  std::cerr << "dokun: cannot read the settings file '" << (dir_ / file).string() << "' (" << why
+            << "); it is left as it is and its value is kept in memory only\n";
+}
+
 double SettingsStore::read_number(const std::string& file, const std::string& section, const std::string& key,
                                   double fallback) const {
-  const auto text = read_small_file(dir_ / file);
-  return text ? number_in(*text, section, key, fallback) : fallback;
+  if (no_folder()) return fallback;
+  const FileRead r = read_settings_file(dir_ / file);
+  if (r.state == FileRead::Refused) refuse(file, r.why);
+  return r.state == FileRead::Read ? number_in(r.text, section, key, fallback) : fallback;
 }
 
 bool SettingsStore::write_number(const std::string& file, const std::string& section, const std::string& key,
                                  double value) {
-  const fs::path target = dir_ / file;
-  bool ok = true;
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-
   // The file holds its one key and nothing else, whatever the old file held.
   CSimpleIniA ini;
   ini.SetUnicode(true);
   ini.SetValue(section.c_str(), key.c_str(), format_number(value).c_str());
   std::string text;
-  ok = ini.Save(text) >= 0;
+  const bool ok = ini.Save(text) >= 0 && save(file, text);
+  if (trace_) trace_->save(frame_ ? *frame_ : 0, file, section, key, value, ok);
+  return ok;
+}
 
-  const fs::path temp = dir_ / (file + kTempMark + std::to_string(::getpid()));
-  if (ok) {
-    FILE* f = std::fopen(temp.string().c_str(), "wb");
-    ok = f != nullptr;
-    if (ok) {
-      ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-      ok = (std::fflush(f) == 0) && ok;
-      ok = (::fsync(::fileno(f)) == 0) && ok;
-      ok = (std::fclose(f) == 0) && ok;
+bool SettingsStore::save(const std::string& file, const std::string& text) {
+  if (no_folder() || refused_.count(file)) return false;
+  // A file there that cannot be read was never loaded: overwriting it would lose what it holds.
+  if (const FileRead old = read_settings_file(dir_ / file); old.state == FileRead::Refused) {
+    refuse(file, old.why);
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  bool ok = false;
+  if (const Fd dir(::open(dir_.string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.fd >= 0) {
+    std::string temp;
+    if (const Fd f(create_temporary(dir.fd, file, names_, temp)); f.fd >= 0) {
+      // On storage before the rename; the rename itself reaches storage with the folder. The lock
+      // holds until the temporary name is gone.
+      ok = write_all(f.fd, text) && ::fsync(f.fd) == 0 && ::renameat(dir.fd, temp.c_str(), dir.fd, file.c_str()) == 0;
+      if (ok)
+        ::fsync(dir.fd);
+      else
+        ::unlinkat(dir.fd, temp.c_str(), 0);
     }
-    if (ok) {
-      fs::rename(temp, target, ec);
-      ok = !ec;
-    }
-    if (ok) {
-      // The rename itself reaches storage with the folder.
-      const int d = ::open(dir_.string().c_str(), O_RDONLY | O_DIRECTORY);
-      if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-      }
-    }
-    if (!ok) fs::remove(temp, ec);
   }
   if (!ok && !warned_) {
     warned_ = true;
     std::cerr << "dokun: cannot save settings in " << dir_.string() << "; values are kept in memory only\n";
   }
-  if (trace_) trace_->save(frame_ ? *frame_ : 0, file, section, key, value, ok);
   return ok;
 }
 
 std::string SettingsStore::config(const std::string& section_key, const std::string& fallback) const {
-  if (!config_loaded_) {
+  if (!config_loaded_ && !dir_.empty()) {
     config_loaded_ = true;
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (load_ini(dir_ / "dokun.ini", ini)) {
+    if (const FileRead r = read_settings_file(dir_ / "dokun.ini");
+        r.state == FileRead::Read && ini.LoadData(r.text.data(), r.text.size()) >= 0) {
       CSimpleIniA::TNamesDepend sections;
       ini.GetAllSections(sections);
       for (const auto& s : sections) {

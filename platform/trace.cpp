@@ -49,7 +49,7 @@ void TraceRecorder::save(long f, const std::string& file, const std::string& /*s
 
 void TraceRecorder::ad(long f, const std::string& w) { events_.push_back({f, "ad", w}); }
 
-void TraceRecorder::end(long f) { events_.push_back({f, "end", ""}); }
+void TraceRecorder::end(long f, const std::string& why) { events_.push_back({f, "end", why}); }
 
 std::vector<TraceRecorder::Event> TraceRecorder::of(const std::string& kind) const {
   std::vector<Event> out;

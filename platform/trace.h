@@ -25,7 +25,8 @@ class TraceSink {
   virtual void save(long /*frame*/, const std::string& /*file*/, const std::string& /*section*/,
                     const std::string& /*key*/, double /*value*/, bool /*ok*/) {}
   virtual void ad(long /*frame*/, const std::string& /*what*/) {}
-  virtual void end(long /*frame*/) {}
+  // The program's end: "exit" when it ended itself, else the signal that ended it ("SIGTERM").
+  virtual void end(long /*frame*/, const std::string& /*reason*/) {}
 };
 
 // Fans every event out to any number of sinks.
@@ -62,8 +63,8 @@ class TraceHub : public TraceSink {
   void ad(long f, const std::string& w) override {
     for (auto* k : sinks_) k->ad(f, w);
   }
-  void end(long f) override {
-    for (auto* k : sinks_) k->end(f);
+  void end(long f, const std::string& why) override {
+    for (auto* k : sinks_) k->end(f, why);
   }
 
  private:
@@ -76,7 +77,7 @@ class TraceRecorder : public TraceSink {
   struct Event {
     long frame = 0;
     std::string kind;  // play, stop, stop_all, pitch, asset_pitch, room, open_url, save, ad, end
-    std::string name;  // sound, room, url, file or advertisement event
+    std::string name;  // sound, room, url, file, advertisement event or reason of the end
     SoundHandle handle = 0;
     int priority = 0;
     bool loop = false;
@@ -95,7 +96,7 @@ class TraceRecorder : public TraceSink {
   void save(long f, const std::string& file, const std::string& sec, const std::string& key, double v,
             bool ok) override;
   void ad(long f, const std::string& w) override;
-  void end(long f) override;
+  void end(long f, const std::string& why) override;
 
   const std::vector<Event>& events() const { return events_; }
   void clear() { events_.clear(); }

@@ -527,7 +527,7 @@ void World::step_frame() {
 
   if (end_requested_) {
     ended_ = true;
-    trace_.end(frame_);
+    trace_.end(frame_, "exit");
   } else if (!pending_room_.empty()) {
     const std::string next = pending_room_;
     pending_room_.clear();

@@ -105,13 +105,13 @@ TEST_F(HeadlessRun, TracesWhatTheScriptDoesFrameByFrame) {
       R"({"frame":2,"event":"play","sound":"beep","handle":2,"priority":10,"loop":true})",
       R"({"frame":2,"event":"pitch","handle":2,"pitch":1.03})",
       R"({"frame":3,"event":"asset_pitch","sound":"beep","pitch":0.9})",
-      R"({"frame":4,"event":"save","file":"Settings.ini","section":"Score","key":"Score2","value":5})",
+      R"({"frame":4,"event":"save","file":"Settings.ini","section":"Score","key":"Score2","value":5,"ok":true})",
       R"({"frame":5,"event":"stop","sound":"beep"})",
       R"({"frame":6,"event":"room","room":"second"})",
       R"({"frame":6,"event":"dump","room":"second","globals":{"nota":0,"yanki":0,"ses":0,"renk":0,"yok":0,"drv":0,)"
       R"("abank":0,"varvar":-1,"atak":0,"reklam":1,"dil":0},"instances":[{"id":3,"type":"pad","x":300,"y":200,)"
       R"("w":100,"h":100,"sprite":"pad","frame":0,"alpha":1,"depth":0,"active":true}]})",
-      R"({"frame":7,"event":"end"})",
+      R"({"frame":7,"event":"end","reason":"exit"})",
   };
   EXPECT_EQ(trace_, expected);
   EXPECT_NE(read_file(tmp_ / "data" / "Settings.ini").find("Score2"), std::string::npos);

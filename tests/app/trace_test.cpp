@@ -21,8 +21,9 @@ TEST(JsonTrace, WritesOneObjectALine) {
   t.room(20, "room0");
   t.open_url(30, "https://example.org/a?b=1&c=\"2\"");
   t.save(40, "Settings.ini", "Score", "Score2", 5, true);
+  t.save(40, "Settingsx.ini", "Score", "Score2", 1, false);
   t.ad(41, "banner_add");
-  t.end(50);
+  t.end(50, "SIGTERM");
   EXPECT_EQ(out.str(),
             "{\"frame\":12,\"event\":\"play\",\"sound\":\"kavakk_mi\",\"handle\":7,\"priority\":1,\"loop\":false}\n"
             "{\"frame\":12,\"event\":\"play\",\"sound\":\"rit_a1\",\"handle\":8,\"priority\":10,\"loop\":true}\n"
@@ -33,9 +34,11 @@ TEST(JsonTrace, WritesOneObjectALine) {
             "{\"frame\":20,\"event\":\"room\",\"room\":\"room0\"}\n"
             "{\"frame\":30,\"event\":\"open_url\",\"url\":\"https://example.org/a?b=1&c=\\\"2\\\"\"}\n"
             "{\"frame\":40,\"event\":\"save\",\"file\":\"Settings.ini\",\"section\":\"Score\",\"key\":\"Score2\","
-            "\"value\":5}\n"
+            "\"value\":5,\"ok\":true}\n"
+            "{\"frame\":40,\"event\":\"save\",\"file\":\"Settingsx.ini\",\"section\":\"Score\",\"key\":\"Score2\","
+            "\"value\":1,\"ok\":false}\n"
             "{\"frame\":41,\"event\":\"ad\",\"what\":\"banner_add\"}\n"
-            "{\"frame\":50,\"event\":\"end\"}\n");
+            "{\"frame\":50,\"event\":\"end\",\"reason\":\"SIGTERM\"}\n");
 }
 
 TEST(JsonTrace, StringsAndNumbersAreValidJson) {
