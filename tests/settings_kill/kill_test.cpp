@@ -2,69 +2,29 @@
 // after every kill each file is a whole version (the old or the new one, never torn or lost), the
 // next start loads it, and the temporary file the kill left is gone once the folder is opened.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/settings.h"
-
-extern char** environ;
+#include "tests/settings_kill/saves.h"
 
 namespace dk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::read_file;
+using test::temporary_files;
+using test::whole_version;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The value a whole settings file holds; -1 for a file that is not one.
-long whole_version(const std::string& text) {
-  static const std::regex form("\\[Score\\]\nScore2 = ([0-9]+)\n");
-  std::smatch m;
-  return std::regex_match(text, m, form) ? std::stol(m[1]) : -1;
-}
-
-// Starts the saver with its output into a pipe; the pid, and the pipe's reading end in `ready`.
-pid_t start_saver(const fs::path& dir, int& ready) {
-  int fds[2];
-  if (pipe(fds) != 0) return 0;
-  std::string program = DOKUN_SAVER, folder = dir.string();
-  char* argv[] = {program.data(), folder.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  ready = fds[0];
-  return pid;
-}
-
-std::vector<std::string> temporary_files(const fs::path& dir) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().filename().string());
-  return out;
-}
+// Starts the saver; the pid, and in `ready` the pipe it tells through that saves are under way.
+pid_t start_saver(const fs::path& dir, int& ready) { return test::start_with_output({DOKUN_SAVER, dir.string()}, ready); }
 
 TEST(KilledSaves, LeaveEveryFileWholeAndLoadable) {
   const fs::path dir = fs::temp_directory_path() / ("dokun-kill-" + std::to_string(getpid()));
