@@ -108,7 +108,8 @@ std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx) {
 
 void say_folders(const Verbose& v, const AssetIndex& idx, const Options& o) {
   v.say("assets", idx.dir.string());
-  v.say("data folder", data_dir(o).string());
+  const fs::path data = data_dir(o);
+  v.say("data folder", data.empty() ? "none (settings are kept in memory only)" : data.string());
 }
 
 std::function<bool()> online_hook(Online mode) {

@@ -299,6 +299,53 @@ TEST_F(Program, VersionAndVerbose) {
   EXPECT_EQ(lines_of(r.err), expected);
 }
 
+// The settings folder is $XDG_DATA_HOME/dokun or ~/.local/share/dokun only where these are absolute
+// paths, as the XDG base-directory rules say. With no usable home the run warns once, keeps its
+// settings in memory (the trace says its save failed) and writes nothing, not even into the folder
+// it started from.
+TEST_F(Program, RelativeHomeFoldersAreIgnored) {
+  write_file(tmp_ / "to_room0.txt", "0 touch_down 0 400 240\n1 touch_up 0\n");  // entering room0 saves the theme
+  const std::string home = (tmp_ / "home").string(), xdg = (tmp_ / "xdg").string();
+  struct Case {
+    std::vector<std::string> set, unset;
+    std::string folder;  // where the settings land; empty: nowhere
+  };
+  const Case cases[] = {
+      {{"XDG_DATA_HOME=" + xdg, "HOME=" + home}, {}, xdg + "/dokun"},
+      {{"XDG_DATA_HOME=rel/data", "HOME=" + home}, {}, home + "/.local/share/dokun"},
+      {{"XDG_DATA_HOME=~/data", "HOME=" + home}, {}, home + "/.local/share/dokun"},
+      {{"HOME=~"}, {"XDG_DATA_HOME"}, ""},
+      {{"XDG_DATA_HOME=rel/data", "HOME=rel"}, {}, ""},
+      {{}, {"XDG_DATA_HOME", "HOME"}, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string what = c.set.empty() ? "neither set" : c.set.back();
+    SCOPED_TRACE(what);
+    const fs::path cwd = tmp_ / ("cwd" + std::to_string(n++));
+    fs::create_directories(cwd);
+    const Result r = dokun({"-C", cwd.string(), DOKUN_BINARY, "--headless", "--frames", "4", "--input",
+                            (tmp_ / "to_room0.txt").string(), "--trace", (tmp_ / "t.jsonl").string()},
+                           tmp_, c.set, c.unset, "/usr/bin/env");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_empty(cwd)) << "something was written where the program started";
+    const std::string trace = read_file(tmp_ / "t.jsonl");
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(fs::path(c.folder) / "Settings.ini"));
+      EXPECT_NE(trace.find(R"("file":"Settings.ini","section":"Score","key":"Score2","value":0,"ok":true})"),
+                std::string::npos);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(trace.find(R"("file":"Settings.ini","section":"Score","key":"Score2","value":0,"ok":false})"),
+                std::string::npos);
+      ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+      EXPECT_NE(r.err.find("kept in memory only"), std::string::npos) << r.err;
+    }
+    fs::remove_all(tmp_ / "home");
+    fs::remove_all(tmp_ / "xdg");
+  }
+}
+
 // An X server of our own, without a screen, for the window; nothing when Xvfb is not installed.
 class VirtualDisplay {
  public:
@@ -427,6 +474,101 @@ TEST_F(WindowRun, VerboseSaysWhatWasOpened) {
   EXPECT_EQ(lines[2].rfind("dokun: warning: no audio device", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3], "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string());
   EXPECT_EQ(lines[4], "dokun: data folder: " + (tmp_ / "data").string());
+}
+
+// The wait status of a program that is to end by itself within `seconds`; -1 (and the program
+// killed) when it did not.
+int wait_status(pid_t pid, int seconds) {
+  for (int i = 0; i <= seconds * 20; ++i, usleep(50 * 1000)) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+  }
+  kill(pid, SIGKILL);
+  wait_for(pid);
+  return -1;
+}
+
+// The number after "frame": at the start of a trace line.
+long frame_of(const std::string& line) { return std::atol(line.c_str() + std::strlen(R"({"frame":)")); }
+
+// Every line of a trace is whole (one object, ended by a newline), and the last says that the run
+// ended on the signal, in the last frame traced (when every frame is) or after it.
+void expect_ended_whole_on(const fs::path& trace, int sig, const char* name, bool every_frame_traced) {
+  const std::string text = read_file(trace);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n') << "the last line is torn: " << text.substr(text.size() - std::min<std::size_t>(text.size(), 80));
+  const auto lines = lines_of(text);
+  for (const auto& l : lines) {
+    ASSERT_TRUE(l.rfind(R"({"frame":)", 0) == 0 && l.back() == '}') << l.substr(0, 80);
+  }
+  ASSERT_GE(lines.size(), 2u);
+  const std::string& end = lines.back();
+  EXPECT_EQ(end, R"({"frame":)" + std::to_string(frame_of(end)) + R"(,"event":"end","reason":")" + name + "\"}")
+      << "signal " << sig;
+  // The frame under way finished before the end.
+  const long before = frame_of(lines[lines.size() - 2]);
+  if (every_frame_traced) {
+    EXPECT_EQ(frame_of(end), before) << lines[lines.size() - 2].substr(0, 80);
+  } else {
+    EXPECT_GE(frame_of(end), before);
+  }
+}
+
+struct StopSignal {
+  int sig;
+  const char* name;
+};
+const StopSignal kStopSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
+// A headless run asked to stop finishes its frame, writes the end with the signal's name and exits
+// with 128 + the signal, as shells expect; no trace line is torn and no save is left half done.
+TEST_F(Program, AHeadlessRunStoppedByASignalEndsBetweenFrames) {
+  // To room0 (which saves the theme), then a dump every frame: long lines written all the time.
+  std::string script = "0 touch_down 0 400 240\n1 touch_up 0\n";
+  constexpr long kFrames = 200000;
+  for (long f = 0; f < kFrames; ++f) script += std::to_string(f) + " dump\n";
+  write_file(tmp_ / "dumps.txt", script);
+  for (const StopSignal& s : kStopSignals) {
+    SCOPED_TRACE(s.name);
+    const fs::path trace = tmp_ / "t.jsonl";
+    auto args = headless(kFrames);
+    args.insert(args.end(), {"--input", (tmp_ / "dumps.txt").string(), "--trace", trace.string()});
+    const pid_t pid = start(args, (tmp_ / "stderr.txt").string(), environment({}, {}));
+    ASSERT_NE(pid, 0);
+    std::error_code ec;
+    for (int i = 0; i < 600 && (fs::file_size(trace, ec) < (512 << 10) || ec); ++i) usleep(50 * 1000);
+    kill(pid, s.sig);
+    const int status = wait_status(pid, 30);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself (wait status " << status << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + s.sig) << read_file(tmp_ / "stderr.txt");
+    expect_ended_whole_on(trace, s.sig, s.name, true);
+    for (const auto& e : fs::directory_iterator(tmp_ / "data"))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    fs::remove(trace);
+  }
+}
+
+// A window run asked to stop ends the same way, with status 0.
+TEST_F(Program, AWindowRunStoppedByASignalEndsBetweenFrames) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  for (const StopSignal& s : kStopSignals) {
+    SCOPED_TRACE(s.name);
+    const fs::path trace = tmp_ / "t.jsonl";
+    const pid_t pid = start({"--data-dir", (tmp_ / "data").string(), "--trace", trace.string(), "--online", "no"},
+                            (tmp_ / "stderr.txt").string(),
+                            environment({"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none",
+                                         "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"},
+                                        {"DISPLAY", "WAYLAND_DISPLAY"}));
+    ASSERT_NE(pid, 0);
+    for (int i = 0; i < 200 && read_file(trace).empty(); ++i) usleep(50 * 1000);
+    usleep(300 * 1000);
+    kill(pid, s.sig);
+    const int status = wait_status(pid, 30);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself (wait status " << status << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_file(tmp_ / "stderr.txt");
+    expect_ended_whole_on(trace, s.sig, s.name, false);
+    fs::remove(trace);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "tests/shell_settings/shell_fixture.h"
 
@@ -212,6 +215,96 @@ TEST(SettingsFiles, FailedSaveLeavesOldFileWholeAndTheNextSaveWritesAgain) {
   saves = g.saves("Settings.ini");
   ASSERT_EQ(saves.size(), 2u);
   EXPECT_TRUE(saves[1].ok);
+}
+
+// Takes away root's rights for a scope, so that a file's mode applies to the test as to a user.
+class AsNobody {
+ public:
+  AsNobody() : was_root_(::geteuid() == 0) {
+    if (was_root_) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~AsNobody() {
+    if (was_root_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  AsNobody(const AsNobody&) = delete;
+  AsNobody& operator=(const AsNobody&) = delete;
+
+ private:
+  bool was_root_;
+};
+
+// The game from its first screen on a folder whose theme file is there but cannot be read: entering
+// room0 (which saves the theme) and choosing a theme on the colour page leave the file as it was;
+// the game plays on with the values in memory, and one warning names the file.
+TEST(SettingsFiles, AThemeFileThatCannotBeReadIsNeverOverwritten) {
+  const std::string theme6 = "[Score]\nScore2=6\n";
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    bool as_nobody;
+  };
+  const Case cases[] = {
+      {"larger than a settings file",
+       [&](const std::filesystem::path& f) { std::ofstream(f) << theme6 << '#' << std::string(70 * 1024, 'x') << '\n'; },
+       false},
+      // Another user's file, mode 600 (without root's rights, the owner's own file of mode 000).
+      {"no right to read it",
+       [&](const std::filesystem::path& f) {
+         std::ofstream(f) << theme6;
+         namespace fs = std::filesystem;
+         fs::permissions(f, ::geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir dir;
+    std::filesystem::permissions(dir.path, std::filesystem::perms::all);  // any user may save here
+    const auto file = dir.path / "Settings.ini";
+    c.make(file);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ::testing::internal::CaptureStderr();
+    {
+      std::optional<AsNobody> nobody;
+      if (c.as_nobody) nobody.emplace();
+      GameOptions o;
+      o.data_dir = dir.path;
+      ShellGame g(o);
+      g.frames(2);
+      g.tap(400, 240);
+      g.frames(3);
+      ASSERT_EQ(g.w().current_room(), "room0");
+      EXPECT_EQ(g.g().renk, 0);
+      g.tap("o_ayarlar");
+      g.tap("o_mor");
+      g.tap("o_geriy");
+      EXPECT_EQ(g.g().renk, 5) << "the theme chosen holds in memory";
+      const auto saves = g.saves("Settings.ini");
+      ASSERT_GE(saves.size(), 2u);
+      for (const auto& s : saves) EXPECT_FALSE(s.ok);
+      EXPECT_EQ(saves.back().value, 5);
+    }
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 1) << warned;
+    EXPECT_NE(warned.find(file.string()), std::string::npos) << warned;
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtime, before.st_mtime);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (::geteuid() == 0 || !c.as_nobody) {  // the owner of a file of mode 000 cannot look
+      std::ifstream in(file);
+      std::string first(theme6.size(), '\0');
+      in.read(first.data(), static_cast<std::streamsize>(first.size()));
+      EXPECT_EQ(first, theme6) << "still theme 6";
+    }
+  }
 }
 
 }  // namespace
