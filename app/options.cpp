@@ -22,17 +22,28 @@ bool whole_number(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-using Read = bool (*)(Options&, const std::string&, std::string&);
+// Readers of the options that only set a flag or keep a file's or folder's name.
+template <bool Options::*field>
+bool flag(Options& o, const std::string&, std::string&) {
+  o.*field = true;
+  return true;
+}
+template <std::string Options::*field>
+bool name(Options& o, const std::string& v, std::string&) {
+  o.*field = v;
+  return true;
+}
 
-// One row an option; the usage and the help list them in this order.
+// One row an option, with its reader; the usage, the help and the manual page list them in this
+// order. A new option is a row here and a field of `Options`.
 const OptionInfo kOptionTable[] = {
     {"--fullscreen", nullptr, Takes::Nothing, nullptr, Runs::Window, false,
      "fills the whole display; without it the program opens a resizable window, into which the 800 x 480 "
      "screen is letterboxed.",
-     [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+     flag<&Options::fullscreen>},
     {"--headless", nullptr, Takes::Nothing, nullptr, Runs::Headless, true,
      "runs without a display or an audio device: it opens no window, plays nothing and opens no browser.",
-     [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+     flag<&Options::headless>},
     {"--frames", nullptr, Takes::Word, "N", Runs::Headless, true,
      "runs N frames (60 a second), fewer if the program ends itself.",
      [](Options& o, const std::string& v, std::string& error) {
@@ -46,44 +57,32 @@ const OptionInfo kOptionTable[] = {
      "FRAME key_down CODE, FRAME key_up CODE, FRAME touch_object ID TYPE (touches the centre of the first "
      "active TYPE) or FRAME dump (the state after that frame into the trace). Blank lines and lines starting "
      "with # are skipped.",
-     [](Options& o, const std::string& v, std::string&) {
-       o.input = v;
-       return true;
-     }},
+     name<&Options::input>},
     {"--trace", nullptr, Takes::Name, "FILE", Runs::Any, false,
      "writes what the program does to FILE, one JSON object a line: sound starts and stops, pitches, screen "
      "moves, links, settings saves, advertisement calls, the dumps and the end.",
-     [](Options& o, const std::string& v, std::string&) {
-       o.trace = v;
-       return true;
-     }},
+     name<&Options::trace>},
     {"--screenshot", nullptr, Takes::Name, "FILE", Runs::Headless, false,
      "writes a PNG of the last frame to FILE, drawn by the real renderer without a window.",
-     [](Options& o, const std::string& v, std::string&) {
-       o.screenshot = v;
-       return true;
-     }},
+     name<&Options::screenshot>},
     {"--audio", nullptr, Takes::Word, "loopback", Runs::Headless, false,
      "mixes the sound through OpenAL's loopback device instead of only keeping time, so that sounds end as "
      "they would on a device. Nothing is heard.",
      [](Options& o, const std::string& v, std::string& error) {
-       if (v == "loopback") return o.loopback = true;
-       error = "--audio takes loopback, not " + echo_text(v);
-       return false;
+       if (v != "loopback") {
+         error = "--audio takes loopback, not " + echo_text(v);
+         return false;
+       }
+       o.loopback = true;
+       return true;
      }},
     {"--data-dir", nullptr, Takes::Name, "DIR", Runs::Any, false,
      "the settings folder (default: $XDG_DATA_HOME/dokun, else ~/.local/share/dokun).",
-     [](Options& o, const std::string& v, std::string&) {
-       o.data_dir = v;
-       return true;
-     }},
+     name<&Options::data_dir>},
     {"--assets", nullptr, Takes::Name, "DIR", Runs::Any, false,
      "the folder of the rendered sounds and pictures, with their indexes sounds.txt and sprites.txt (default: "
      "the ones installed beside the program, else the ones the build rendered).",
-     [](Options& o, const std::string& v, std::string&) {
-       o.assets = v;
-       return true;
-     }},
+     name<&Options::assets>},
     {"--seed", nullptr, Takes::Word, "N", Runs::Any, false,
      "the seed of the random choices (default: a new one each window run, 1 headless).",
      [](Options& o, const std::string& v, std::string& error) {
@@ -112,11 +111,11 @@ const OptionInfo kOptionTable[] = {
     {"--verbose", nullptr, Takes::Nothing, nullptr, Runs::Any, false,
      "says once what was opened: the video driver and renderer, the audio device with its rate and mixing "
      "period, and the asset and data folders.",
-     [](Options& o, const std::string&, std::string&) { return o.verbose = true; }},
+     flag<&Options::verbose>},
     {"--version", nullptr, Takes::Nothing, nullptr, Runs::Alone, false, "prints the version.",
-     [](Options& o, const std::string&, std::string&) { return o.version = true; }},
+     flag<&Options::version>},
     {"--help", "-h", Takes::Nothing, nullptr, Runs::Alone, false, "prints the usage, the options and the keys.",
-     [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+     flag<&Options::help>},
 };
 
 const KeyInfo kKeyTable[] = {
