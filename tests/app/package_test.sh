@@ -34,6 +34,12 @@ lintian --fail-on error "$deb" > /dev/null 2>&1 || { echo "lintian finds errors"
 installed=1
 (cd "$(dirname "$deb")" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$(basename "$deb")")
 dpkg-query -L dokun > "$tmp/files"
+for f in /usr/games/dokun /usr/share/dokun/sounds.txt /usr/share/dokun/sprites.txt /usr/share/applications/dokun.desktop \
+         /usr/share/icons/hicolor/256x256/apps/dokun.png /usr/share/man/man6/dokun.6.gz \
+         /usr/share/metainfo/org.example.dokun.metainfo.xml /usr/share/doc/dokun/copyright \
+         /usr/share/doc/dokun/changelog.gz; do
+  grep -qx "$f" "$tmp/files" || { echo "not in the package: $f"; exit 1; }
+done
 
 mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
@@ -46,7 +52,7 @@ grep -qx "dokun: assets: /usr/share/dokun" "$tmp/err" || { echo "not the install
 if command -v man > /dev/null; then
   [ "$(man -w dokun)" = /usr/share/man/man6/dokun.6.gz ] || { echo "man does not find dokun(6)"; exit 1; }
 fi
-appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml
+appstreamcli validate --no-net /usr/share/metainfo/org.example.dokun.metainfo.xml
 desktop-file-validate /usr/share/applications/dokun.desktop
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q dokun
