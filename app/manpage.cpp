@@ -43,7 +43,9 @@ std::string synopsis() {
 }
 
 // A tagged paragraph: the tag on its line, the text below it.
-std::string item(const std::string& tag, const std::string& text) { return ".TP\n" + tag + "\n" + roff_text(text) + "\n"; }
+std::string item(const std::string& tag, const std::string& text) {
+  return ".TP\n" + tag + "\n" + roff_text(text) + "\n";
+}
 
 std::string paragraph(const std::string& text) { return ".PP\n" + roff_text(text) + "\n"; }
 

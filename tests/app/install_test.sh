@@ -25,8 +25,8 @@ gzip -dc "$prefix/share/man/man6/dokun.6.gz" | cmp -s - "$build/dokun.6" || { ec
 [ "$(od -An -tx1 -j4 -N4 "$prefix/share/man/man6/dokun.6.gz" | tr -d ' ')" = "00000000" ] ||
   { echo "the manual page's gzip carries a time"; exit 1; }
 # The screenshot is of the keyboard screen: the build's way there ends on room0.
-"$build/dokun" --headless --frames 120 --input "$(dirname "$0")/../../app/package/room0.txt" --data-dir "$tmp/shot-data" \
-  --trace "$tmp/shot.jsonl"
+"$build/dokun" --headless --frames 120 --input "$(dirname "$0")/../../app/package/room0.txt" \
+  --data-dir "$tmp/shot-data" --trace "$tmp/shot.jsonl"
 [ "$(grep -o '"event":"room","room":"[a-z_0-9]*"' "$tmp/shot.jsonl" | tail -1)" = '"event":"room","room":"room0"' ] ||
   { echo "the screenshot's input does not end on room0:"; cat "$tmp/shot.jsonl"; exit 1; }
 # The screenshot the metadata names has the size it gives.

@@ -79,15 +79,18 @@ TEST(Options, RefusesMistakesAndSaysWhich) {
 // Every option that belongs to one kind of run is refused in the other, whichever it is.
 TEST(Options, AnOptionOfOneKindOfRunIsRefusedInTheOther) {
   for (const OptionInfo& opt : option_table()) {
-    if (opt.runs != Runs::Headless && opt.runs != Runs::Window) continue;
-    if (opt.required) continue;
+    if ((opt.runs != Runs::Headless && opt.runs != Runs::Window) || opt.required) continue;
+    const bool window = opt.runs == Runs::Window;
     std::vector<std::string> args;
-    if (opt.runs == Runs::Window) args = {"--headless", "--frames", "1"};
+    if (window) args = {"--headless", "--frames", "1"};
     args.push_back(opt.name);
-    if (opt.takes != Takes::Nothing) args.push_back(std::string(opt.value).substr(0, std::string(opt.value).find('|')));
+    if (opt.takes != Takes::Nothing) {
+      const std::string value = opt.value;
+      args.push_back(value.substr(0, value.find('|')));  // the first of its choices
+    }
     std::string error;
     EXPECT_FALSE(parse(args, error)) << opt.name;
-    EXPECT_EQ(error, opt.name + std::string(opt.runs == Runs::Window ? " needs a window, not --headless" : " needs --headless"));
+    EXPECT_EQ(error, opt.name + std::string(window ? " needs a window, not --headless" : " needs --headless"));
   }
 }
 
@@ -145,7 +148,8 @@ TEST(Help, ListsEveryOptionAndKeyWithWhatItDoes) {
     if (opt.alias) label += std::string(", ") + opt.alias;
     EXPECT_NE(flat.find(" " + label + " " + opt.help), std::string::npos) << label;
   }
-  for (const KeyInfo& k : key_table()) EXPECT_NE(flat.find(std::string(" ") + k.keys + " " + k.does), std::string::npos);
+  for (const KeyInfo& k : key_table())
+    EXPECT_NE(flat.find(std::string(" ") + k.keys + " " + k.does), std::string::npos) << k.keys;
   for (const std::string& line : lines_of(help)) EXPECT_LE(line.size(), 100u) << line;
 }
 

@@ -34,8 +34,8 @@ lintian --fail-on error "$deb" > /dev/null 2>&1 || { echo "lintian finds errors"
 installed=1
 (cd "$(dirname "$deb")" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$(basename "$deb")")
 dpkg-query -L dokun > "$tmp/files"
-for f in /usr/games/dokun /usr/share/dokun/sounds.txt /usr/share/dokun/sprites.txt /usr/share/applications/dokun.desktop \
-         /usr/share/icons/hicolor/256x256/apps/dokun.png /usr/share/man/man6/dokun.6.gz \
+for f in /usr/games/dokun /usr/share/dokun/sounds.txt /usr/share/dokun/sprites.txt \
+         /usr/share/applications/dokun.desktop /usr/share/icons/hicolor/256x256/apps/dokun.png /usr/share/man/man6/dokun.6.gz \
          /usr/share/metainfo/org.example.dokun.metainfo.xml /usr/share/doc/dokun/copyright \
          /usr/share/doc/dokun/changelog.gz; do
   grep -qx "$f" "$tmp/files" || { echo "not in the package: $f"; exit 1; }
@@ -57,7 +57,10 @@ desktop-file-validate /usr/share/applications/dokun.desktop
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q dokun
 installed=0
-[ "$(dpkg-query -W -f='${db:Status-Status}' dokun 2> /dev/null || true)" != installed ] || { echo "still installed"; exit 1; }
+if [ "$(dpkg-query -W -f='${db:Status-Status}' dokun 2> /dev/null || true)" = installed ]; then
+  echo "still installed"
+  exit 1
+fi
 left=0
 while read -r f; do
   if [ -d "$f" ]; then
