@@ -151,7 +151,7 @@ Program the_game() {
 
 int run(const Options& o, const Program& program) {
   if (o.help) {
-    std::cout << kUsage;
+    std::cout << help_text();
     return 0;
   }
   if (o.version) {
@@ -384,7 +384,7 @@ int main(const std::vector<std::string>& args) {
   std::string error;
   const auto options = parse_options(args, error);
   if (!options) {
-    std::cerr << "dokun: " << error << '\n' << kUsage;
+    std::cerr << "dokun: " << error << '\n' << usage();
     return kFailed;
   }
   return run(*options, the_game());

@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
   desktop-file-utils
+  dpkg-dev file lintian appstream groff-base man-db
   clang-14 libfuzzer-14-dev
 )
 
