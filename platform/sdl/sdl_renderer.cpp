@@ -149,9 +149,9 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
     if (in.w <= 0) in.w = surface->w / in.frames;
     if (in.h <= 0) in.h = surface->h;
     if (surface->w < in.w * in.frames || surface->h < in.h) {
-      d.error = "picture " + app::echo_text(file.string()) + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-                ", too small for " + std::to_string(in.frames) + " frames of " + std::to_string(in.w) + " x " +
-                std::to_string(in.h);
+      d.error = "picture " + app::echo_text(file.string()) + " is " + std::to_string(surface->w) + " x " +
+                std::to_string(surface->h) + ", too small for " + std::to_string(in.frames) + " frames of " +
+                std::to_string(in.w) + " x " + std::to_string(in.h);
       SDL_FreeSurface(surface);
       return d;
     }
@@ -214,7 +214,8 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
         SDL_Texture* t = part ? SDL_CreateTextureFromSurface(r_, part) : nullptr;
         if (!t) {
           ok = false;
-          error = "cannot make a texture of " + app::echo_text((dir / (name + ".png")).string()) + ": " + SDL_GetError();
+          error = "cannot make a texture of " + app::echo_text((dir / (name + ".png")).string()) + ": " +
+                  SDL_GetError();
         } else {
           SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
           const int first = static_cast<int>(k) * per;

@@ -308,7 +308,8 @@ TEST_F(Program, OnlyRegularFilesAreReadAndOnlyUpToABound) {
   };
   auto keep = [](std::vector<std::string>&) {};
   const Case cases[] = {
-      {"--input /dev/zero", keep, keep, {"--input", "/dev/zero"}, "'/dev/zero' is a character device, not a regular file"},
+      {"--input /dev/zero", keep, keep, {"--input", "/dev/zero"},
+       "'/dev/zero' is a character device, not a regular file"},
       {"--input a pipe", keep, keep, {"--input", pipe.string()}, "is a pipe, not a regular file"},
       {"--input a folder", keep, keep, {"--input", tmp_.path().string()}, "is a folder, not a file"},
       {"--input too large", keep, keep, {"--input", (tmp_ / "big.txt").string()}, "is larger than 67108864 bytes"},
