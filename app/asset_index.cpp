@@ -59,7 +59,9 @@ bool finite(std::string_view s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
-std::string where(const std::string& file, int line) { return file + " line " + std::to_string(line) + ": "; }
+std::string where(const std::string& file, int line) {
+  return echo_text(file) + " line " + std::to_string(line) + ": ";
+}
 
 // Remembers the line of each name, to refuse a second one.
 class FirstLines {
@@ -86,8 +88,12 @@ bool parse_sound_index(std::string_view text, const std::string& file, AssetInde
   FirstLines seen;
   return each_line(text, [&](int n, const std::vector<std::string_view>& w) {
     double seconds = 0;
-    if (w.size() != 2 || !plain_name(w[0]) || !finite(w[1], seconds) || seconds < 0) {
+    if (w.size() != 2 || !plain_name(w[0]) || !finite(w[1], seconds)) {
       error = where(file, n) + "expected: name, length in seconds";
+      return false;
+    }
+    if (seconds < 0 || seconds > kMaxSoundSeconds) {
+      error = where(file, n) + "a length is 0 to " + std::to_string(static_cast<int>(kMaxSoundSeconds)) + " seconds";
       return false;
     }
     if (!seen.add(w[0], n, file, error)) return false;
@@ -102,10 +108,23 @@ bool parse_sprite_index(std::string_view text, const std::string& file, AssetInd
   return each_line(text, [&](int n, const std::vector<std::string_view>& w) {
     SpriteInfo info;
     const bool ok = w.size() == 6 && plain_name(w[0]) && whole(w[1], info.w) && whole(w[2], info.h) &&
-                    whole(w[3], info.frames) && finite(w[4], info.ox) && finite(w[5], info.oy) && info.w > 0 &&
-                    info.h > 0 && info.frames > 0;
+                    whole(w[3], info.frames) && finite(w[4], info.ox) && finite(w[5], info.oy);
     if (!ok) {
       error = where(file, n) + "expected: name, frame width, frame height, frames, origin x, origin y";
+      return false;
+    }
+    // The frames lie side by side in one sheet: its size is checked in 64 bits, before anything
+    // multiplies them in an int.
+    const long long sheet_w = static_cast<long long>(info.w) * info.frames;
+    if (info.w <= 0 || info.h <= 0 || info.frames <= 0 || sheet_w > kMaxSheetSide || info.h > kMaxSheetSide) {
+      const std::string side = std::to_string(kMaxSheetSide);
+      error = where(file, n) + "a picture sheet (frame width times frames, by frame height) is 1 x 1 to " + side +
+              " x " + side;
+      return false;
+    }
+    if (std::abs(info.ox) > kMaxSheetSide || std::abs(info.oy) > kMaxSheetSide) {
+      error = where(file, n) + "an origin is -" + std::to_string(kMaxSheetSide) + " to " +
+              std::to_string(kMaxSheetSide);
       return false;
     }
     if (!seen.add(w[0], n, file, error)) return false;
@@ -122,21 +141,21 @@ std::optional<AssetIndex> read_asset_index(const fs::path& dir, std::string& err
   std::string text;
   auto read = [&](const fs::path& file) {
     std::error_code ec;
-    if (fs::exists(file, ec)) return read_text_file(file, text, error);
-    error = "missing asset index " + file.string();
+    if (fs::exists(fs::symlink_status(file, ec))) return read_text_file(file, kMaxIndexBytes, text, error);
+    error = "missing asset index " + echo_text(file.string());
     return false;
   };
   if (!read(sounds) || !parse_sound_index(text, sounds.string(), idx, error)) return std::nullopt;
   if (!read(sprites) || !parse_sprite_index(text, sprites.string(), idx, error)) return std::nullopt;
   for (const std::string& name : idx.sounds) {
     if (!is_file(idx.sound_file(name))) {
-      error = "missing sound " + echo_text(name) + ": no file " + idx.sound_file(name).string();
+      error = "missing sound " + echo_text(name) + ": no file " + echo_text(idx.sound_file(name).string());
       return std::nullopt;
     }
   }
   for (const auto& [name, info] : idx.sprites) {
     if (!is_file(idx.sprite_file(name))) {
-      error = "missing picture " + echo_text(name) + ": no file " + idx.sprite_file(name).string();
+      error = "missing picture " + echo_text(name) + ": no file " + echo_text(idx.sprite_file(name).string());
       return std::nullopt;
     }
   }

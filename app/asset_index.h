@@ -2,8 +2,9 @@
 // length in seconds (`sounds/NAME.ogg`); `sprites.txt` one sprite a line: name, frame width, frame
 // height, frames, origin x, origin y (`sprites/NAME.png`, the frames side by side). Blank lines and
 // lines starting with '#' are skipped. The index is strict, since the program trusts it: every
-// number finite (sizes and frame counts whole and above 0, lengths not below 0), no name twice,
-// and names that are plain file names.
+// number finite and in its range (sizes and frame counts whole and above 0, a sheet of frames at
+// most kMaxSheetSide on a side, origins within kMaxSheetSide of the frame's corner, lengths 0 to
+// kMaxSoundSeconds), no name twice, and names that are plain file names.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,11 @@
 #include "platform/assets_table.h"
 
 namespace dk::app {
+
+// The largest side of a picture sheet (all of a sprite's frames side by side).
+inline constexpr int kMaxSheetSide = 16384;
+// The longest sound: an hour.
+inline constexpr double kMaxSoundSeconds = 3600;
 
 struct AssetIndex {
   std::filesystem::path dir;

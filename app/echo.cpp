@@ -2,10 +2,6 @@
 
 namespace dk::app {
 
-namespace {
-
-// The length of the UTF-8 sequence at `at` (1 to 4) and its code point, or 0 when the bytes there
-// are not one.
 std::size_t utf8_sequence(std::string_view s, std::size_t at, char32_t& cp) {
   const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
   const unsigned char lead = b(0);
@@ -33,6 +29,8 @@ std::size_t utf8_sequence(std::string_view s, std::size_t at, char32_t& cp) {
   return n;
 }
 
+namespace {
+
 void hex_byte(std::string& out, unsigned char c) {
   const char* digits = "0123456789abcdef";
   out += "\\x";
@@ -44,21 +42,23 @@ void hex_byte(std::string& out, unsigned char c) {
 
 std::string echo_text(std::string_view text) {
   std::string out = "'";
-  std::size_t shown = 0;
+  std::string shown;  // one character as it is written
   std::size_t at = 0;
-  while (at < text.size() && shown < kEchoLimit) {
+  while (at < text.size()) {
     char32_t cp = 0;
     const std::size_t n = utf8_sequence(text, at, cp);
     const bool control = cp < 0x20 || cp == 0x7f || (cp >= 0x80 && cp < 0xa0);
+    const std::size_t used = n == 0 ? 1 : n;
+    shown.clear();
     if (n == 0 || control) {
-      for (std::size_t i = 0; i < (n == 0 ? 1 : n); ++i) hex_byte(out, static_cast<unsigned char>(text[at + i]));
-      at += n == 0 ? 1 : n;
+      for (std::size_t i = 0; i < used; ++i) hex_byte(shown, static_cast<unsigned char>(text[at + i]));
     } else {
-      if (cp == '\\' || cp == '\'') out += '\\';
-      out.append(text.substr(at, n));
-      at += n;
+      if (cp == '\\' || cp == '\'') shown += '\\';
+      shown.append(text.substr(at, n));
     }
-    ++shown;
+    if (out.size() - 1 + shown.size() > kEchoLimit) break;
+    out += shown;
+    at += used;
   }
   out += '\'';
   if (at < text.size()) out += "...";

@@ -14,7 +14,7 @@ class World;
 
 namespace dk::app {
 
-// A JSON string literal, quotes included.
+// A JSON string literal, quotes included, valid JSON for any bytes.
 std::string json_string(const std::string& s);
 // The shortest text that reads back as the same number; null for one JSON cannot hold.
 std::string json_number(double v);

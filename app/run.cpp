@@ -74,8 +74,7 @@ fs::path data_dir(const Options& o) { return o.data_dir.empty() ? SettingsStore:
 // The sounds and pictures the program uses: the ones it names, and every object type's own
 // picture, which a world of the program's types knows.
 void needed_assets(const Program& program, std::vector<std::string>& sounds, std::vector<std::string>& pictures) {
-  HeadlessOptions none;
-  none.data_dir.clear();  // a world of types only: no settings folder is opened
+  HeadlessOptions none{.data_dir = {}};  // a world of types only: no settings folder is opened
   HeadlessPlatform scratch(none);
   program.install(scratch.world());
   sounds = program.sounds;
@@ -92,7 +91,7 @@ std::optional<AssetIndex> load_index(const Options& o, const Program& program, s
   needed_assets(program, sounds, pictures);
   const std::string missing = missing_assets(*idx, sounds, pictures);
   if (!missing.empty()) {
-    error = "the assets in " + idx->dir.string() + " lack what the program uses: " + missing;
+    error = "the assets in " + echo_text(idx->dir.string()) + " lack what the program uses: " + missing;
     return std::nullopt;
   }
   return idx;
@@ -107,9 +106,9 @@ std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx) {
 }
 
 void say_folders(const Verbose& v, const AssetIndex& idx, const Options& o) {
-  v.say("assets", idx.dir.string());
+  v.say("assets", echo_text(idx.dir.string()));
   const fs::path data = data_dir(o);
-  v.say("data folder", data.empty() ? "none (settings are kept in memory only)" : data.string());
+  v.say("data folder", data.empty() ? "none (settings are kept in memory only)" : echo_text(data.string()));
 }
 
 std::function<bool()> online_hook(Online mode) {
@@ -171,10 +170,10 @@ int run_headless(const Options& o, const Program& program) {
   std::vector<ScriptLine> script;
   if (!o.input.empty()) {
     std::string text;
-    if (!read_text_file(o.input, text, error)) return fail("--input: " + error);
+    if (!read_text_file(o.input, kMaxScriptBytes, text, error)) return fail("--input: " + error);
     std::istringstream in(text);
     auto parsed = parse_script(in, error);
-    if (!parsed) return fail(o.input + ": " + error);
+    if (!parsed) return fail(echo_text(o.input) + ": " + error);
     script = std::move(*parsed);
   }
 
@@ -194,7 +193,7 @@ int run_headless(const Options& o, const Program& program) {
   say_folders(verbose, *idx, o);
 
   TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + o.trace);
+  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
 
   SoundSystem sound(*backend);
   RecordingRenderer renderer;
@@ -223,7 +222,7 @@ int run_headless(const Options& o, const Program& program) {
           world.push_input(l.event);
           break;
         case ScriptLine::TouchObject: {
-          const std::string where = o.input + ": input line " + std::to_string(l.line) + ": ";
+          const std::string where = echo_text(o.input) + ": input line " + std::to_string(l.line) + ": ";
           if (!world.find_type(l.type)) return fail(where + "no object type " + echo_text(l.type));
           Instance* i = world.first(l.type);
           if (!i)
@@ -244,7 +243,7 @@ int run_headless(const Options& o, const Program& program) {
       for (std::size_t d = 0; d < dumps.size(); ++d) trace.sink->dump(world, f);
   }
   const bool stopped = stop.trace_end(world);
-  if (!trace.finish()) return fail("cannot write trace " + o.trace);
+  if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));
 
   if (!o.screenshot.empty()) {
     // The last frame again, drawn by the real renderer into an offscreen target.
@@ -303,7 +302,7 @@ int run_window(const Options& o, const Program& program) {
   say_folders(verbose, *idx, o);
 
   TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + o.trace);
+  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
 
   SoundSystem sound(*backend);
   Services services;
@@ -376,7 +375,7 @@ int run_window(const Options& o, const Program& program) {
       SDL_Delay(1);
   }
   stop.trace_end(world);
-  if (!trace.finish()) return fail("cannot write trace " + o.trace);
+  if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));
   return 0;
 }
 

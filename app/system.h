@@ -2,16 +2,24 @@
 // handed to the system browser.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace dk::app {
 
+// The longest address handed to the browser.
+inline constexpr std::size_t kMaxAddressBytes = 2000;
+
 // True when a network interface other than loopback is up and running with an address.
 bool any_interface_up();
 
-// Only web addresses are opened: http or https with a host, and no spaces or control characters.
-// Anything else (a file, a program's own scheme, an option-like text, an address without a host)
-// is refused, since the addresses come from a settings file.
+// Why an address is not opened, "" for a web address: http or https, at most kMaxAddressBytes
+// of UTF-8 text without spaces, control or direction characters, no user before the host, a host
+// that is a host name (letters, digits and hyphens between single dots) or an IP address, and a
+// port, if any, of 1 to 65535. Anything else (a file, a program's own scheme, an option-like
+// text, an address without a host, one that shows one host and opens another) is refused, since
+// the addresses come from a settings file.
+std::string address_fault(const std::string& url);
 bool web_address(const std::string& url);
 
 // Why an address is not opened, as a message that shows it quoted and cut; "" for a web address.

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${DOKUN_FUZZ_RUNS:-500000}
 jobs=$(nproc)
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
-targets=(script settings asset_index)
+targets=(script settings asset_index text)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDOKUN_FUZZ=ON -DDOKUN_TESTS=OFF -DDOKUN_BENCH=OFF -DDOKUN_RENDER_ASSETS=OFF > /dev/null

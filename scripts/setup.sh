@@ -10,7 +10,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm musescore-general-soundfont-small
   espeak-ng libespeak-ng-dev
   libcairo2-dev fonts-dejavu-core
-  libsimpleini-dev
+  libsimpleini-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
   desktop-file-utils

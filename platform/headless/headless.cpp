@@ -1,6 +1,15 @@
 #include "platform/headless/headless.h"
 
+#include <system_error>
+
 namespace dk {
+
+std::filesystem::path default_headless_data_dir() {
+  std::error_code ec;
+  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  if (ec) tmp = "/tmp";
+  return tmp / "dokun-headless";
+}
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : online_(options.online),

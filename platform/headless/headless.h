@@ -12,11 +12,15 @@
 
 namespace dk {
 
+// The settings folder of a headless platform when none is given: "dokun-headless" in the system's
+// temporary folder, or in /tmp when TMPDIR names none (missing, or a plain file). Never throws.
+std::filesystem::path default_headless_data_dir();
+
 struct HeadlessOptions {
   int voices = 64;
   // Sound lengths in seconds; unknown sounds (negative) play for no time at all.
   std::function<double(const std::string&)> sound_length = [](const std::string&) { return 1.0; };
-  std::filesystem::path data_dir = std::filesystem::temp_directory_path() / "dokun-headless";
+  std::filesystem::path data_dir = default_headless_data_dir();
   bool online = true;
 };
 

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include "app/echo.h"
+
 namespace dk {
 
 namespace {
@@ -86,6 +88,7 @@ class ProgramConfiguration {
       // A new file of the program's own (mkstemp), never one that stands in the shared folder.
       std::error_code ec;
       std::string name = (std::filesystem::temp_directory_path(ec) / "dokun-alsoft-XXXXXX").string();
+      if (ec) return;  // no temporary folder: OpenAL goes on with its own configuration
       const int fd = ::mkstemp(name.data());
       if (fd < 0) return;
       const std::string text = kDeviceConfiguration;
@@ -119,12 +122,12 @@ SNDFILE* open_sound(const std::filesystem::path& file, SF_INFO& info, std::strin
   info = SF_INFO{};
   SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!f) {
-    error = "cannot read sound " + file.string() + ": " + sf_problem(nullptr);
+    error = "cannot read sound " + app::echo_text(file.string()) + ": " + sf_problem(nullptr);
     return nullptr;
   }
   if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames < 0) {
     sf_close(f);
-    error = "sound " + file.string() + " is neither mono nor stereo";
+    error = "sound " + app::echo_text(file.string()) + " is neither mono nor stereo";
     return nullptr;
   }
   return f;
@@ -174,7 +177,7 @@ bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error
   const sf_count_t got = sf_readf_short(f, out.samples.data(), info.frames);
   sf_close(f);
   if (got < 0) {
-    error = "cannot decode sound " + file.string();
+    error = "cannot decode sound " + app::echo_text(file.string());
     return false;
   }
   out.samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
@@ -185,12 +188,12 @@ double file_seconds(const std::filesystem::path& file, std::string& error) {
   SF_INFO info{};
   SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!f) {
-    error = "cannot read sound " + file.string() + ": " + sf_problem(nullptr);
+    error = "cannot read sound " + app::echo_text(file.string()) + ": " + sf_problem(nullptr);
     return -1;
   }
   sf_close(f);
   if (info.samplerate <= 0) {
-    error = "sound " + file.string() + " has no sample rate";
+    error = "sound " + app::echo_text(file.string()) + " has no sample rate";
     return -1;
   }
   return static_cast<double>(info.frames) / info.samplerate;

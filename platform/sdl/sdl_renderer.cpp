@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/echo.h"
 #include "platform/services.h"
 
 namespace dk {
@@ -41,7 +42,7 @@ bool save_png(SDL_Surface* s, const std::filesystem::path& file, std::string& er
   const bool encoded = IMG_SavePNG_RW(s, mem, 0) == 0;
   SDL_FreeRW(mem);
   if (!encoded) {
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
+    error = "cannot write " + app::echo_text(file.string()) + ": " + IMG_GetError();
     return false;
   }
   std::FILE* f = std::fopen(file.string().c_str(), "wb");
@@ -50,7 +51,7 @@ bool save_png(SDL_Surface* s, const std::filesystem::path& file, std::string& er
     ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     ok = std::fclose(f) == 0 && ok;
   }
-  if (!ok) error = "cannot write " + file.string() + ": " + std::strerror(errno);
+  if (!ok) error = "cannot write " + app::echo_text(file.string()) + ": " + std::strerror(errno);
   return ok;
 }
 
@@ -140,7 +141,7 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
     const std::filesystem::path file = dir / (name + ".png");
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
-      d.error = "cannot read picture " + file.string() + ": " + IMG_GetError();
+      d.error = "cannot read picture " + app::echo_text(file.string()) + ": " + IMG_GetError();
       return d;
     }
     SpriteInfo in = info;
@@ -148,9 +149,9 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
     if (in.w <= 0) in.w = surface->w / in.frames;
     if (in.h <= 0) in.h = surface->h;
     if (surface->w < in.w * in.frames || surface->h < in.h) {
-      d.error = "picture " + file.string() + " is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-                ", too small for " + std::to_string(in.frames) + " frames of " + std::to_string(in.w) + " x " +
-                std::to_string(in.h);
+      d.error = "picture " + app::echo_text(file.string()) + " is " + std::to_string(surface->w) + " x " +
+                std::to_string(surface->h) + ", too small for " + std::to_string(in.frames) + " frames of " +
+                std::to_string(in.w) + " x " + std::to_string(in.h);
       SDL_FreeSurface(surface);
       return d;
     }
@@ -213,7 +214,8 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
         SDL_Texture* t = part ? SDL_CreateTextureFromSurface(r_, part) : nullptr;
         if (!t) {
           ok = false;
-          error = "cannot make a texture of " + (dir / (name + ".png")).string() + ": " + SDL_GetError();
+          error = "cannot make a texture of " + app::echo_text((dir / (name + ".png")).string()) + ": " +
+                  SDL_GetError();
         } else {
           SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
           const int first = static_cast<int>(k) * per;

@@ -30,7 +30,7 @@ TEST(AssetIndex, ABadLineIsRefusedWithItsNumber) {
     std::string error;
     const std::string lines = std::string("first 1\n# note\n") + text + "\n";
     EXPECT_FALSE(parse_sound_index(lines, "sounds.txt", idx, error)) << text;
-    EXPECT_EQ(error.rfind("sounds.txt line 3: ", 0), 0u) << text << ": " << error;
+    EXPECT_EQ(error.rfind("'sounds.txt' line 3: ", 0), 0u) << text << ": " << error;
   }
   const char* bad_sprites[] = {
       "pad 10 10 1 0",     "pad 10 10 1 0 0 0", "pad 0 10 1 0 0",   "pad 10 -1 1 0 0",  "pad 10 10 0 0 0",
@@ -42,17 +42,53 @@ TEST(AssetIndex, ABadLineIsRefusedWithItsNumber) {
     std::string error;
     EXPECT_FALSE(parse_sprite_index(std::string("first 1 1 1 0 0\n\n") + text + "\n", "sprites.txt", idx, error))
         << text;
-    EXPECT_EQ(error.rfind("sprites.txt line 3: ", 0), 0u) << text << ": " << error;
+    EXPECT_EQ(error.rfind("'sprites.txt' line 3: ", 0), 0u) << text << ": " << error;
   }
+}
+
+TEST(AssetIndex, SizesFramesOriginsAndLengthsAreInTheirRange) {
+  // A sheet (frames side by side) of at most 16384 x 16384, origins within 16384 of the corner.
+  const char* good_sprites[] = {"pad 16384 16384 1 0 0", "pad 1 1 16384 0 0", "pad 64 16384 256 -16384 16384",
+                                "pad 10 10 1 -0.5 16384"};
+  for (const char* text : good_sprites) {
+    AssetIndex idx;
+    std::string error;
+    EXPECT_TRUE(parse_sprite_index(text, "sprites.txt", idx, error)) << text << ": " << error;
+  }
+  struct Case {
+    const char* line;
+    const char* says;
+  };
+  const Case bad_sprites[] = {
+      {"pad 40 10 2147483647 0 0", "a picture sheet"},   // 40 x 2147483647 would overflow an int
+      {"pad 2147483647 1 2 0 0", "a picture sheet"},
+      {"pad 16385 10 1 0 0", "a picture sheet"},
+      {"pad 8193 10 2 0 0", "a picture sheet"},
+      {"pad 10 16385 1 0 0", "a picture sheet"},
+      {"pad 10 10 1 16384.5 0", "an origin"},
+      {"pad 10 10 1 0 -1e300", "an origin"},
+  };
+  for (const Case& c : bad_sprites) {
+    AssetIndex idx;
+    std::string error;
+    EXPECT_FALSE(parse_sprite_index(std::string("first 1 1 1 0 0\n") + c.line + "\n", "sprites.txt", idx, error))
+        << c.line;
+    EXPECT_EQ(error.rfind("'sprites.txt' line 2: " + std::string(c.says), 0), 0u) << c.line << ": " << error;
+  }
+  AssetIndex idx;
+  std::string error;
+  EXPECT_TRUE(parse_sound_index("long 3600\n", "sounds.txt", idx, error)) << error;
+  EXPECT_FALSE(parse_sound_index("longer 3600.5\n", "sounds.txt", idx, error));
+  EXPECT_EQ(error, "'sounds.txt' line 1: a length is 0 to 3600 seconds");
 }
 
 TEST(AssetIndex, ANameListedTwiceIsRefused) {
   AssetIndex idx;
   std::string error;
   EXPECT_FALSE(parse_sound_index("a 1\nb 1\na 2\n", "sounds.txt", idx, error));
-  EXPECT_EQ(error, "sounds.txt line 3: 'a' is listed twice (first on line 1)");
+  EXPECT_EQ(error, "'sounds.txt' line 3: 'a' is listed twice (first on line 1)");
   EXPECT_FALSE(parse_sprite_index("p 1 1 1 0 0\np 2 2 1 0 0\n", "sprites.txt", idx, error));
-  EXPECT_EQ(error, "sprites.txt line 2: 'p' is listed twice (first on line 1)");
+  EXPECT_EQ(error, "'sprites.txt' line 2: 'p' is listed twice (first on line 1)");
 }
 
 TEST(AssetIndex, MissingNamesAreListedOnceAndCounted) {

@@ -29,13 +29,34 @@ TEST(Echo, QuotesEscapesControlsAndCuts) {
   const std::string limit(kEchoLimit, 'x');
   EXPECT_EQ(echo_text(limit), "'" + limit + "'");
   EXPECT_EQ(echo_text(limit + "y"), "'" + limit + "'...");
-  EXPECT_EQ(echo_text(std::string(8 << 20, 'z')).size(), kEchoLimit + 5);
-  // A cut falls between characters, never inside one.
-  std::string turkish;
-  for (std::size_t i = 0; i < kEchoLimit + 3; ++i) turkish += "ğ";
-  const std::string shown = echo_text(turkish);
-  EXPECT_EQ(shown.size(), 2 * kEchoLimit + 5);
-  EXPECT_EQ(shown.substr(shown.size() - 6), "ğ'...");
+  EXPECT_EQ(echo_text(std::string(8 << 20, 'z')).size(), kEchoMaxBytes);
+}
+
+TEST(Echo, TheCutCountsTheBytesShownEscapesIncluded) {
+  // Each text well over the limit; what is shown between the quotes stays within kEchoLimit bytes
+  // however much each character takes to show, and a cut falls between characters or escapes.
+  auto times = [](const std::string& piece, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += piece;
+    return s;
+  };
+  struct Case {
+    std::string what, text, piece;  // `piece`: one character as shown
+  };
+  const Case cases[] = {
+      {"U+0080, shown as two escapes", times("\xc2\x80", 130), "\\xc2\\x80"},
+      {"bytes that are not UTF-8", times("\xff", 200), "\\xff"},
+      {"escape sequences", times("\x1b", 200), "\\x1b"},
+      {"quotes", times("'", 200), "\\'"},
+      {"letters of two bytes", times("ğ", 200), "ğ"},
+      {"letters of four bytes", times("\xf0\x9f\x8e\xb5", 200), "\xf0\x9f\x8e\xb5"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = echo_text(c.text);
+    EXPECT_LE(shown.size(), kEchoMaxBytes) << c.what;
+    const std::size_t fit = kEchoLimit / c.piece.size();
+    EXPECT_EQ(shown, "'" + times(c.piece, fit) + "'...") << c.what;
+  }
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
 "$prefix/bin/dokun" --headless --frames 30 --data-dir "$tmp/data" --screenshot "$tmp/shot.png" --verbose 2> "$tmp/err" ||
   { cat "$tmp/err"; exit 1; }
-grep -qx "dokun: assets: $prefix/share/dokun" "$tmp/err" || { echo "not the installed assets:"; cat "$tmp/err"; exit 1; }
+grep -qxF "dokun: assets: '$prefix/share/dokun'" "$tmp/err" ||
+  { echo "not the installed assets:"; cat "$tmp/err"; exit 1; }
 [ -s "$tmp/shot.png" ] || { echo "no screenshot"; exit 1; }
 
 if ! command -v desktop-file-validate > /dev/null; then

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 
 #include "app/game.h"
+#include "tests/app/json_check.h"
 #include "tests/app/test_assets.h"
 
 extern char** environ;
@@ -193,8 +196,8 @@ TEST_F(Program, FailuresOnceTakenForSuccessStopTheRunAndSayWhy) {
   };
   const Case cases[] = {
       {{"--input", (tmp_ / "a folder").string()}, "a folder"},
-      {{"--input", "/proc/self/mem"}, "cannot read /proc/self/mem"},  // opens, but no byte of it reads
-      {{"--screenshot", "/dev/full"}, "cannot write /dev/full"},
+      {{"--input", "/proc/self/mem"}, "cannot read '/proc/self/mem'"},  // opens, but no byte of it reads
+      {{"--screenshot", "/dev/full"}, "cannot write '/dev/full'"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--assets", ""}, "--assets"},
       {{"--trace", ""}, "--trace"},
@@ -242,9 +245,9 @@ TEST_F(Program, TheAssetIndexMustHoldWhatTheProgramUsesInGoodOrder) {
        {"sounds Alla, sdo", "pictures kotrols"}},
       {"a type's own picture left out", keep, drop("basik_tus"), {"basik_tus"}},
       {"an origin that is no number", keep, [](auto& l) { l[2] = l[2].substr(0, l[2].rfind(' ', l[2].rfind(' ') - 1)) + " nan inf"; },
-       {"sprites.txt line 3"}},
+       {"sprites.txt' line 3"}},
       {"a length that is no number", [](auto& l) { l[1] = l[1].substr(0, l[1].find(' ')) + " inf"; }, keep,
-       {"sounds.txt line 2"}},
+       {"sounds.txt' line 2"}},
       {"a picture listed twice", keep, [](auto& l) { l.push_back(l[5]); }, {"listed twice (first on line 6)"}},
       {"a sound listed twice", [](auto& l) { l.insert(l.begin() + 3, l[0]); }, keep, {"line 4", "listed twice"}},
   };
@@ -279,6 +282,136 @@ TEST_F(Program, AHostileScriptLineIsQuotedAndCut) {
   EXPECT_NE(r.err.find("\\x1b[31mAAA"), std::string::npos) << r.err.substr(0, 300);
 }
 
+TEST_F(Program, NoTemporaryFolderIsNeededToRun) {
+  write_file(tmp_ / "a file", "");
+  for (const std::string& tmpdir : std::vector<std::string>{(tmp_ / "none").string(), (tmp_ / "a file").string()}) {
+    for (const bool loopback : {false, true}) {
+      auto args = headless(3);
+      if (loopback) args.insert(args.end(), {"--audio", "loopback"});
+      const Result r = dokun(args, tmp_, {"TMPDIR=" + tmpdir});
+      EXPECT_EQ(r.status, 0) << tmpdir << (loopback ? " with loopback: " : ": ") << r.err;
+      EXPECT_EQ(r.err, "") << tmpdir;
+    }
+  }
+}
+
+TEST_F(Program, OnlyRegularFilesAreReadAndOnlyUpToABound) {
+  const fs::path pipe = tmp_ / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  write_file(tmp_ / "big.txt", "");
+  fs::resize_file(tmp_ / "big.txt", (64u << 20) + 1);  // a script of 64 MB and a byte, all holes
+  struct Case {
+    std::string what;
+    std::function<void(std::vector<std::string>&)> sounds, sprites;
+    std::vector<std::string> more;
+    std::string says;
+  };
+  auto keep = [](std::vector<std::string>&) {};
+  const Case cases[] = {
+      {"--input /dev/zero", keep, keep, {"--input", "/dev/zero"},
+       "'/dev/zero' is a character device, not a regular file"},
+      {"--input a pipe", keep, keep, {"--input", pipe.string()}, "is a pipe, not a regular file"},
+      {"--input a folder", keep, keep, {"--input", tmp_.path().string()}, "is a folder, not a file"},
+      {"--input too large", keep, keep, {"--input", (tmp_ / "big.txt").string()}, "is larger than 67108864 bytes"},
+      {"sounds.txt linked to /dev/zero", keep, keep, {}, "sounds.txt' is a character device, not a regular file"},
+      {"sprites.txt a pipe", keep, keep, {}, "sprites.txt' is a pipe, not a regular file"},
+      {"sprites.txt too large", [](auto&) {}, [](auto& l) { l.push_back("# " + std::string(1 << 20, 'x')); }, {},
+       "sprites.txt' is larger than 1048576 bytes"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path dir = tmp_ / ("assets" + std::to_string(n++));
+    index_with(dir, c.sounds, c.sprites);
+    if (c.what == "sounds.txt linked to /dev/zero") {
+      fs::remove(dir / "sounds.txt");
+      fs::create_symlink("/dev/zero", dir / "sounds.txt");
+    } else if (c.what == "sprites.txt a pipe") {
+      fs::remove(dir / "sprites.txt");
+      ASSERT_EQ(mkfifo((dir / "sprites.txt").c_str(), 0600), 0);
+    }
+    auto args = headless(2);
+    args.insert(args.end(), {"--assets", dir.string()});
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Result r = dokun(args, tmp_);  // a hang is stopped after a minute (status -2)
+    EXPECT_EQ(r.status, 2) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+  }
+}
+
+TEST_F(Program, APictureSheetOutOfRangeIsRefusedWithItsLine) {
+  // Without --screenshot nothing draws the pictures: the index is refused when it is read.
+  auto frames = [](const std::string& count) {
+    return [count](std::vector<std::string>& l) {
+      std::istringstream words(l[4]);
+      std::string name, w, h, f, ox, oy;
+      words >> name >> w >> h >> f >> ox >> oy;
+      l[4] = name + " " + w + " " + h + " " + count + " " + ox + " " + oy;
+    };
+  };
+  index_with(tmp_ / "huge", [](auto&) {}, frames("2147483647"));
+  auto args = headless(2);
+  args.insert(args.end(), {"--assets", (tmp_ / "huge").string()});
+  const Result r = dokun(args, tmp_);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("sprites.txt' line 5: a picture sheet"), std::string::npos) << r.err;
+}
+
+TEST_F(Program, EveryNameInAMessageIsQuotedAndCut) {
+  // A name that would turn the terminal red, three thousand bytes long, in a folder that is not there.
+  const std::string hostile = (tmp_ / "none").string() + "/\x1b[31m" + std::string(3000, 'n');
+  write_file(tmp_ / "bad.txt", "0 " + [] {
+    std::string c1;
+    for (int i = 0; i < 130; ++i) c1 += "\xc2\x80";  // U+0080, each shown as two escapes
+    return c1;
+  }() + "\n");
+  struct Case {
+    std::vector<std::string> more;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--input", hostile}, "--input: cannot read '"},
+      {{"--trace", hostile}, "cannot write trace '"},
+      {{"--screenshot", hostile}, "cannot write '"},
+      {{"--assets", hostile}, "missing asset index '"},
+      {{"--input", (tmp_ / "bad.txt").string()}, "input line 1: "},
+  };
+  for (const Case& c : cases) {
+    auto args = headless(2);
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Result r = dokun(args, tmp_);
+    EXPECT_EQ(r.status, 2) << c.says << ": " << r.err.substr(0, 400);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.says;
+    // One line: "dokun: ", its words, and at most two texts echoed (see echo_text).
+    EXPECT_LE(r.err.size(), 2 * 125 + 200) << r.err.substr(0, 400);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 400);
+  }
+}
+
+TEST_F(Program, EveryTraceLineIsJsonWhateverTheSettingsFileHolds) {
+  // Link addresses of dokun.ini with bytes that are not UTF-8, control characters and quotes; the
+  // program goes to room0 and presses the web link, whose address goes into the trace.
+  fs::create_directories(tmp_ / "data");
+  write_file(tmp_ / "data" / "dokun.ini",
+             "[links]\nweb = https://web.example/\xff\x01\x1b[31m\"\\\xc3\n[ads]\nbanner_unit = \xfe\xc0\xaf\x7f\n");
+  write_file(tmp_ / "in.txt", "0 touch_down 0 400 240\n1 touch_up 0\n20 touch_object 1 webe\n21 touch_up 1\n30 dump\n");
+  auto args = headless(40);
+  args.insert(args.end(), {"--input", (tmp_ / "in.txt").string(), "--trace", (tmp_ / "t.jsonl").string()});
+  const Result r = dokun(args, tmp_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto trace = lines_of(read_file(tmp_ / "t.jsonl"));
+  int links = 0;
+  for (const auto& l : trace) {
+    EXPECT_TRUE(test::is_json(l)) << l;
+    if (l.find(R"("event":"open_url")") != std::string::npos) {
+      ++links;
+      EXPECT_NE(l.find(R"(\u0001\u001b[31m\"\\)"), std::string::npos) << l;
+    }
+  }
+  EXPECT_EQ(links, 1);
+}
+
 TEST_F(Program, VersionAndVerbose) {
   Result r = dokun({"--version"}, tmp_);
   EXPECT_EQ(r.status, 0);
@@ -293,8 +426,8 @@ TEST_F(Program, VersionAndVerbose) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> expected = {
       "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10.0 ms), 0.0 ms queued to the output",
-      "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string(),
-      "dokun: data folder: " + (tmp_ / "data").string(),
+      "dokun: assets: '" + fs::path(DOKUN_ASSET_DIR).lexically_normal().string() + "'",
+      "dokun: data folder: '" + (tmp_ / "data").string() + "'",
   };
   EXPECT_EQ(lines_of(r.err), expected);
 }
@@ -472,8 +605,8 @@ TEST_F(WindowRun, VerboseSaysWhatWasOpened) {
   EXPECT_EQ(lines[1].rfind("dokun: renderer: ", 0), 0u) << lines[1];
   EXPECT_GT(lines[1].size(), std::string("dokun: renderer: ").size());
   EXPECT_EQ(lines[2].rfind("dokun: warning: no audio device", 0), 0u) << lines[2];
-  EXPECT_EQ(lines[3], "dokun: assets: " + fs::path(DOKUN_ASSET_DIR).lexically_normal().string());
-  EXPECT_EQ(lines[4], "dokun: data folder: " + (tmp_ / "data").string());
+  EXPECT_EQ(lines[3], "dokun: assets: '" + fs::path(DOKUN_ASSET_DIR).lexically_normal().string() + "'");
+  EXPECT_EQ(lines[4], "dokun: data folder: '" + (tmp_ / "data").string() + "'");
 }
 
 // The wait status of a program that is to end by itself within `seconds`; -1 (and the program

@@ -156,7 +156,7 @@ TEST_F(HeadlessRun, MissingAssetsAreNamed) {
 TEST_F(HeadlessRun, APictureSmallerThanItsIndexLineIsNamed) {
   write_file(tmp_ / "assets" / "sprites.txt", "pad 100 100 3 0 0\n");
   EXPECT_EQ(run("", {"--frames", "1", "--screenshot", (tmp_ / "shot.png").string()}), 2);
-  EXPECT_NE(err_.find("pad.png is 100 x 100, too small for 3 frames"), std::string::npos) << err_;
+  EXPECT_NE(err_.find("pad.png' is 100 x 100, too small for 3 frames"), std::string::npos) << err_;
 }
 
 TEST_F(HeadlessRun, AnUnwritableDataFolderWarnsOnceAndTheRunGoesOn) {

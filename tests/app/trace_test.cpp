@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string_view>
 
 #include "app/json_trace.h"
+#include "tests/app/json_check.h"
 #include "common/globals.h"
 #include "platform/headless/headless.h"
 
@@ -51,6 +53,35 @@ TEST(JsonTrace, StringsAndNumbersAreValidJson) {
                        Case{std::numeric_limits<double>::quiet_NaN(), "null"},
                        Case{std::numeric_limits<double>::infinity(), "null"}})
     EXPECT_EQ(json_number(c.v), c.text) << c.v;
+}
+
+TEST(JsonTrace, EveryLineIsJsonWhateverTheTextsHold) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "\xff\xfe",            // bytes that are not UTF-8
+      "\xc3",                 // a sequence cut short
+      "\xed\xa0\x80",         // a surrogate
+      "\xc0\xaf",             // an overlong slash
+      "a\0b"s,                // a zero byte
+      "\x1b[31m\x7f\x01\"\\/",
+      "\xe2\x80\xae\xc2\x85 ğ",  // a direction override, NEL and a letter, all valid
+  };
+  for (const std::string& t : texts) {
+    std::ostringstream out;
+    JsonTrace trace(out);
+    trace.play(1, t, 2, 1, false, true);
+    trace.stop(1, t);
+    trace.asset_pitch(1, t, 0.5);
+    trace.room(1, t);
+    trace.open_url(1, t);
+    trace.save(1, t, t, t, 1, false);
+    trace.ad(1, t);
+    const std::string text = out.str();
+    std::size_t lines = 0;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1, ++lines)
+      EXPECT_TRUE(test::is_json(std::string_view(text).substr(at, end - at))) << text.substr(at, end - at);
+    EXPECT_EQ(lines, 7u);
+  }
 }
 
 TEST(JsonTrace, DumpsTheScreenGlobalsAndEveryInstance) {

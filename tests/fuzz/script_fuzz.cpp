@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto script = dk::app::parse_script(in, error);
   if (!script) {
     // A refusal names its line and stays short, however long the line: it repeats at most two
-    // texts of it, each cut to kEchoLimit characters of at most four bytes (\xNN) each.
-    if (error.rfind("input line ", 0) != 0 || error.size() > 2 * (4 * dk::app::kEchoLimit + 5) + 200) std::abort();
+    // texts of it, each echoed in at most kEchoMaxBytes.
+    if (error.rfind("input line ", 0) != 0 || error.size() > 2 * dk::app::kEchoMaxBytes + 200) std::abort();
     return 0;
   }
   long last = 0;
