@@ -185,6 +185,9 @@ std::vector<Placement> room0_placements() {
   row({"o_mor_kapali", "o_pembe_kapali"}, 700, 132, 40);
   at("o_yavruagzi_kapali", 700, 172);
   at("o_geriy_kapali", 740, 172);
+  // The handle that reopens the closed panel, just below it (on a first run the start hint stands
+  // over this place until it is touched).
+  at("o_ayar_tutamak_kapali", 740, 212);
 
   // Decorations.
   at("o_cd", 84, 216);

@@ -151,7 +151,7 @@ const std::vector<Reason>& marked_by_picture() {
       {std::regex("o_youtb"), "the play sign of the video channel"},
       {std::regex("faceye|o_face"), "the sign of the social page"},
       {std::regex("webe|o_web"), "the globe of the web site"},
-      {std::regex("o_ayarlar"), "the gear of the settings"},
+      {std::regex("o_ayarlar|o_ayar_tutamak"), "the gear of the settings"},
       {std::regex("o_geriy|ops_geri"), "the back arrow"},
       {std::regex("art_|eksi"), "plus and minus"},
       {std::regex("stopp"), "the stop sign"},
