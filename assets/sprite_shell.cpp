@@ -115,10 +115,11 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"barmakla", 40, 40, 2, 0, 0, with_anim(button(kGraphite, Icon::Finger, kIvory), Anim::Ripple)},
       {"o_tker_eli", 40, 40, 1, 0, 0, button(kGraphite, Icon::Hand, kIvory)},
       {"tus_aca", 40, 40, 1, 0, 0, pad(kGraphite, kGold, "Diyez", Icon::Sharp)},
-      {"tus_aca_acik", 40, 40, 1, 0, 0, pad(0x8a5a12, kWhite, "Diyez", Icon::Sharp)},
+      {"tus_aca_acik", 40, 40, 1, 0, 0, pad(0x74480c, kWhite, "Diyez", Icon::Sharp)},
       {"tus_kapa", 40, 40, 1, 0, 0, with_alpha(button(kGraphite, Icon::None), 0.25)},
       // The ring that marks the closing touch area, with the word for what it does.
       {"tus_kapa_isik", 40, 40, 1, 0, 0, {.kind = Kind::Glow, .c1 = kGold, .text = "Bitir", .variant = 1}},
+      {"tus_kapa_isareti", 40, 40, 1, 0, 0, {.kind = Kind::Glow, .c1 = kIvory, .text = "Bitir", .variant = 1}},
       {"o_notal", 100, 24, 1, 0, 0, plate(Material::Stage, "♯ Diyez", kGold)},
       {"diyez_isik", 40, 40, 1, 0, 0, glow(0xffe08a)},
 

@@ -32,10 +32,12 @@ struct ObjectType {
   std::string sprite;  // default sprite, "" for none
   int depth = 0;       // larger depths are drawn first
   bool visible = true;
-  // A touch that goes down on an instance of this type is the instance's, and so is every touch
-  // while it lies on it: such a touch reaches nothing drawn under it (a larger depth), and one that
-  // went down on it holds no virtual key.
+  // A touch that goes down on an instance of this type is the instance's until it ends: it reaches
+  // only what it went down on (nothing drawn under it, nothing it slides onto later) and holds no
+  // virtual key. Every touch while it lies on such an instance reaches nothing drawn under it.
   bool takes_touch = false;
+  // With takes_touch: only while the instance is seen (its alpha above 0), as a notice that fades in.
+  bool takes_touch_only_seen = false;
 
   Handler create;
   Handler destroy;  // also runs when the instance ends with its screen

@@ -130,6 +130,7 @@ World::World(SoundSystem& sound, Renderer& renderer, Services& services, Setting
     : sound_(sound), renderer_(renderer), services_(services), settings_(settings),
       grid_(std::make_unique<CollisionGrid>()) {
   touch_taker_depth_.fill(kNoTaker);
+  touch_top_depth_.fill(kNoTop);
   sound_.set_trace(&trace_, &frame_);
   services_.set_trace(&trace_, &frame_);
   settings_.set_trace(&trace_, &frame_);
@@ -503,7 +504,9 @@ void World::step_frame() {
   // virtual keys, which lie under everything drawn.
   input_.begin_frame([this](int id, double x, double y) {
     touch_taker_depth_[id] = taker_depth_at(x, y);
-    return touch_taker_depth_[id] != kNoTaker;
+    const bool taken = touch_taker_depth_[id] != kNoTaker;
+    touch_top_depth_[id] = taken ? top_depth_at(x, y, touch_taker_depth_[id]) : kNoTop;
+    return taken;
   });
 
   for (Instance* i : snapshot()) run(*i, &ObjectType::begin_step);
@@ -564,7 +567,16 @@ void World::alarm_phase() {
 int World::taker_depth_at(double x, double y) const {
   int depth = kNoTaker;
   for (const auto& p : instances_)
-    if (p->alive && p->active && p->type->takes_touch && box(*p).contains(x, y)) depth = std::min(depth, p->depth);
+    if (p->alive && p->active && p->type->takes_touch && (!p->type->takes_touch_only_seen || p->alpha > 0) &&
+        box(*p).contains(x, y))
+      depth = std::min(depth, p->depth);
+  return depth;
+}
+
+int World::top_depth_at(double x, double y, int deepest) const {
+  int depth = deepest;
+  for (const auto& p : instances_)
+    if (p->alive && p->active && p->depth < depth && box(*p).contains(x, y)) depth = p->depth;
   return depth;
 }
 
@@ -585,12 +597,14 @@ void World::touch_phase() {
     for (std::size_t k = 0; k < list.size(); ++k)
       boxes_[k] = list[k]->alive && list[k]->active ? box(*list[k]) : Box{};
   };
-  // How deep a touch still reaches: to the taker it went down on or the one it lies on now.
+  // How deep a touch still reaches: to the taker it went down on or the one it lies on now; and how
+  // high: a touch that went down on a taker reaches nothing drawn over what it went down on.
   auto reach = [&](int id, const Touch& t) { return std::min(touch_taker_depth_[id], taker_depth_at(t.x, t.y)); };
+  auto reaches = [&](int id, int deepest, int depth) { return depth <= deepest && depth >= touch_top_depth_[id]; };
   auto each_under = [&](int id, const Touch& t, Handler ObjectType::*which) {
     const int deepest = reach(id, t);
     for (std::size_t k = 0; k < list.size(); ++k)
-      if (boxes_[k].contains(t.x, t.y) && list[k]->depth <= deepest) run(*list[k], which);
+      if (boxes_[k].contains(t.x, t.y) && reaches(id, deepest, list[k]->depth)) run(*list[k], which);
   };
 
   if (any_down) {
@@ -608,7 +622,7 @@ void World::touch_phase() {
     bool under = false;
     for (int id = 0; id < kMaxTouches && !under; ++id) {
       const Touch& t = touches[id];
-      under = t.down && boxes_[k].contains(t.x, t.y) && list[k]->depth <= deepest[id];
+      under = t.down && boxes_[k].contains(t.x, t.y) && reaches(id, deepest[id], list[k]->depth);
     }
     if (under) run(*list[k], &ObjectType::hold);
   }
@@ -621,8 +635,9 @@ void World::touch_phase() {
     if (!touches[id].went_up) continue;
     const int deepest_now = reach(id, touches[id]);
     for (Instance* i : list)
-      if (i->depth <= deepest_now) run(*i, &ObjectType::release_anywhere);
+      if (reaches(id, deepest_now, i->depth)) run(*i, &ObjectType::release_anywhere);
     touch_taker_depth_[id] = kNoTaker;
+    touch_top_depth_[id] = kNoTop;
   }
 }
 

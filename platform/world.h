@@ -11,10 +11,12 @@
 // begins; an instance created in a phase first takes part in the next one.
 //
 // Touches reach every instance under their point, except what lies under an instance whose type
-// takes touches: a touch that went down on such an instance, for as long as it lasts, and any touch
-// while its point lies on one, give press, hold, release and release anywhere only to instances drawn
-// at its depth or over it (a modal prompt over the controls it covers); a touch that goes down on
-// one holds no virtual key either, as the keys lie under everything drawn.
+// takes touches: any touch while its point lies on such an instance gives press, hold, release and
+// release anywhere only to instances drawn at its depth or over it (a modal prompt over the controls
+// it covers). A touch that went down on one is kept by what it went down on for as long as it lasts:
+// it reaches only depths from that taker's up to the topmost instance it went down on, so neither
+// what lies under it nor what it slides onto answers it (a dragged knob, a prompt's button); it holds
+// no virtual key either, as the keys lie under everything drawn.
 //
 // Operations addressed to a type act on every active instance of it, stacked ones included, and
 // on none when there is none. Deactivated instances run nothing, draw nothing, take no touch and
@@ -220,6 +222,8 @@ class World {
   void touch_phase();
   // The depth of the topmost instance under a point whose type takes touches, kNoTaker for none.
   int taker_depth_at(double x, double y) const;
+  // The depth of the topmost instance under a point drawn at `deepest` or over it.
+  int top_depth_at(double x, double y, int deepest) const;
   void key_phase();
   void motion_phase();
   void outside_phase();
@@ -236,9 +240,13 @@ class World {
   Input input_;
   std::vector<InputEvent> raw_input_;
   std::vector<int> swallowed_touches_;
-  // Per touch, the depth of the touch-taking instance it went down on (kNoTaker for none).
+  // Per touch, the depth of the touch-taking instance it went down on (kNoTaker for none), and the
+  // depth of the topmost instance it went down on over that one: the touch reaches only depths
+  // between the two for as long as it lasts.
   static constexpr int kNoTaker = std::numeric_limits<int>::max();
+  static constexpr int kNoTop = std::numeric_limits<int>::min();
   std::array<int, kMaxTouches> touch_taker_depth_{};
+  std::array<int, kMaxTouches> touch_top_depth_{};
   std::vector<std::pair<Instance*, int>> due_;  // alarms that ran out in this frame
   // Lists kept from frame to frame, so a steady frame allocates nothing.
   std::vector<Instance*> phase_;

@@ -84,7 +84,10 @@ void register_ad_gate(World& w) {
     alpha1(w, self);
   };
 
+  // Yes and No take their touches like the backdrop: what they lie on (a tutorial hint in the free
+  // row) does not answer a tap on them.
   ObjectType& open_yes = define_look(w, "yes_rek_acik", "yes_rek_acik", kDepthPromptButton);
+  open_yes.takes_touch = true;
   add_fade_in(open_yes, kFadeFrames, kFadeAlphas);
   const Handler yes_alpha0 = open_yes.alarm[0];
   open_yes.alarm[0] = [yes_alpha0](World& w, Instance& self) {
@@ -94,6 +97,7 @@ void register_ad_gate(World& w) {
   open_yes.press = yes;
 
   ObjectType& open_no = define_look(w, "no_rek_acik", "no_rek_acik", kDepthPromptButton);
+  open_no.takes_touch = true;
   add_fade_in(open_no, kFadeFrames, kFadeAlphas);
   open_no.press = no;
 
@@ -102,7 +106,10 @@ void register_ad_gate(World& w) {
   define_look(w, "no_rek_kapal", "", kDepthPromptButton);
 
   // The notice fades in, stays until frame 150, then slides out to the right and removes itself.
+  // Once it can be seen it takes the touches on it, so a tap on it reaches nothing under it.
   ObjectType& notice = define_look(w, "acildilar", "acildilar", kDepthPrompt);
+  notice.takes_touch = true;
+  notice.takes_touch_only_seen = true;
   notice.create = [](World&, Instance& self) { self.set_alarm(6, 150); };
   add_fade_in(notice, kFadeFrames, kFadeAlphas);
   notice.alarm[6] = [](World& w, Instance& self) { w.move_grid(self, "000001000", 20, true); };

@@ -68,35 +68,44 @@ double row_left(World& w) {
   return left;
 }
 
-// Whether a touch that goes on lies on the instance.
-bool touched(World& w, const Instance& self) {
-  const Box box = w.box(self);
-  for (const Touch& t : w.input().touches())
-    if (t.down && !t.went_up && box.contains(t.x, t.y)) return true;
-  return false;
-}
+// The touch that drags the knob, as an instance variable: its id plus one, 0 for none.
+constexpr const char* kFinger = "finger";
 
-// Held: the knob's centre follows the touch's x, between the row's left end and its rest place.
-// Released: it jumps back to its rest place at once, so it touches no other button on the way and
-// the tempo it touched last stays.
+// The knob takes its touches: a finger that went down on it drags it until it lifts, and nothing it
+// passes over (a tempo button, the bank mode switches beside the rest place) answers that finger.
+// The knob's centre follows the finger's x, between the row's left end and its rest place; when the
+// finger lifts the knob jumps back to its rest place at once, so it touches no other button on the
+// way and the tempo it touched last stays.
 void register_selector(World& w) {
   ObjectType& t = define_look(w, kSelector, "tempo_secici", kDepthKnob);
+  t.takes_touch = true;
+  // A finger on it that no other finger drags it with becomes its finger.
   t.hold = [](World& w, Instance& self) {
+    if (self.get(kFinger, 0) != 0) return;
     const Box box = w.box(self);
-    if (!box.valid) return;
-    for (const Touch& touch : w.input().touches()) {
-      if (!touch.down || !box.contains(touch.x, touch.y)) continue;
-      const double half = (box.r - box.l) / 2;
-      const double left_limit = row_left(w) + (self.x - box.l);  // the x at which the box starts the row
-      const double x = self.x + touch.x - (box.l + half);
-      self.x = std::clamp(x, std::min(left_limit, self.xstart), self.xstart);
+    const auto& touches = w.input().touches();
+    for (int id = 0; id < kMaxTouches; ++id)
+      if (touches[id].down && !touches[id].went_up && box.contains(touches[id].x, touches[id].y)) {
+        self.var(kFinger) = id + 1;
+        return;
+      }
+  };
+  t.step = [](World& w, Instance& self) {
+    const int finger = static_cast<int>(self.get(kFinger, 0)) - 1;
+    if (finger < 0) return;
+    const Touch& touch = w.input().touches()[finger];
+    if (!touch.down || touch.went_up) {
+      self.var(kFinger) = 0;
+      self.x = self.xstart;
       self.y = self.ystart;
       return;
     }
-  };
-  t.release_anywhere = [](World& w, Instance& self) {
-    if (touched(w, self)) return;  // another finger still holds it
-    self.x = self.xstart;
+    const Box box = w.box(self);
+    if (!box.valid) return;
+    const double half = (box.r - box.l) / 2;
+    const double left_limit = row_left(w) + (self.x - box.l);  // the x at which the box starts the row
+    const double x = self.x + touch.x - (box.l + half);
+    self.x = std::clamp(x, std::min(left_limit, self.xstart), self.xstart);
     self.y = self.ystart;
   };
 }

@@ -91,10 +91,11 @@ std::vector<Placement> room0_placements() {
   p.push_back(edge(0, 0, "kenar_dikey"));
   p.push_back(edge(796, 0, "kenar_dikey"));
   // The advertisement prompt, closed: its backdrop over the instrument block, Yes and No in the
-  // free row below it.
+  // free row below it. No stands exactly on the place of the tutorial's fourth hint, which it covers
+  // wholly while the prompt shows and whose touches it takes.
   at("arka_reks", 172, 52);
   at("yes_rek_kapali", 180, 212);
-  at("no_rek_kapal", 316, 212);
+  at("no_rek_kapal", 321, 212);
 
   // Rhythm block: slots, rhythm-bank buttons and their info buttons, stop, mode switches.
   row({"aa_1_bos", "aa_2_bos", "aa_3_bos", "aa_4_bos", "aa_5_bos"}, 446, 52, 40);
@@ -184,6 +185,9 @@ std::vector<Placement> room0_placements() {
   row({"o_mor_kapali", "o_pembe_kapali"}, 700, 132, 40);
   at("o_yavruagzi_kapali", 700, 172);
   at("o_geriy_kapali", 740, 172);
+  // The handle that reopens the closed panel, just below it (on a first run the start hint stands
+  // over this place until it is touched).
+  at("o_ayar_tutamak_kapali", 740, 212);
 
   // Decorations.
   at("o_cd", 84, 216);

@@ -35,6 +35,7 @@ void register_settings_files(World& w) {
   ObjectType& never = w.define("o_daha_gosterme");
   never.sprite = "o_daha_gosterme";
   never.depth = -101;
+  never.takes_touch = true;  // it stands over the note keys: a tap on it sounds no note
   never.hold = [](World& world, Instance&) {
     globals(world).yok = 1;
     save_tutorial_flag(world);

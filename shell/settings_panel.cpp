@@ -27,6 +27,7 @@ constexpr Item kColours{"o_ayarlar", "o_ayarlar_kapali"};
 constexpr Item kClose{"o_cikis_tusu", "o_cikis_tusu_kapali"};
 constexpr Item kAnimated{"o_acik_ietsim", "o_acik_ietsim_kapali"};
 constexpr Item kBack{"o_geriy", "o_geriy_kapali"};
+constexpr Item kHandle{"o_ayar_tutamak", "o_ayar_tutamak_kapali"};
 
 struct ColourButton {
   Item item;
@@ -125,6 +126,26 @@ void register_settings_panel(World& w) {
     save_theme(world);
     self.set_sprite("kelsu_logo_2", 0, 1);
     world.change_all("redist_kapali", "redist_acik", false);
+  };
+
+  // The handle that brings the closed panel back: below the panel's place, shown while neither
+  // page is open (the backdrop is closed), with the gear of the settings. Pressed, it opens the
+  // main page as the screen's start does (the colour buttons left after back close first, so the
+  // main page is whole); the fade-ins count from the press.
+  ObjectType& handle_closed = w.define(kHandle.closed);
+  handle_closed.step = [](World& world, Instance& self) {
+    if (world.count(kBackdrop.open) == 0) world.change(self, kHandle.open, false);
+  };
+  ObjectType& handle = w.define(kHandle.open);
+  handle.sprite = "o_ayarlar";
+  handle.depth = kPanelDepth - 1;
+  handle.step = [](World& world, Instance& self) {
+    if (world.count(kBackdrop.open) > 0) world.change(self, kHandle.closed, false);
+  };
+  handle.press = [](World& world, Instance& self) {
+    for (const ColourButton& b : kColourButtons) close_item(world, b.item);
+    for (const Item& i : {kBackdrop, kSocial, kWeb, kColours, kAnimated, kClose}) open_item(world, i);
+    world.change(self, kHandle.closed, false);
   };
 
   for (const char* redist : {"redist_acik", "redist_kapali"}) {

@@ -19,9 +19,10 @@ constexpr double kTan4Dx = -125, kTan4Dy = 60;
 constexpr double kTan6Dx = -270, kTan6Dy = -100;
 constexpr double kNeverDy = -60;
 constexpr double kTan5X = 0, kTan5Y = 110;
-// The repeat button and the don't-show-again button 60 above it stand in free cells of the keyboard
-// screen (x 374..446, y 52..132), not over the note keys: a tap on either must sound no note.
-constexpr double kRepeatX = 374, kRepeatY = 112;
+// The repeat button and the don't-show-again button 60 above it stand over the high note keys, where
+// no overlay of the screen (the settings panel, the advertisement prompt and its notice) reaches;
+// both take their touches, so a tap on either sounds no note.
+constexpr double kRepeatX = 600, kRepeatY = 420;
 
 // The tip list: tip object 4 appears twice, so it comes up twice as often as each other tip.
 const std::vector<std::string> kTips{"ipucu_2", "ipucu_1", "ipucu_3", "ipucu_4", "ipucu_4",
@@ -117,8 +118,14 @@ void register_tutorial(World& w) {
   };
 
   // The invisible touch area that ends the chain: the shown o_tan6 becomes the repeat button.
+  // Its own picture is never seen, and the ring over it goes out with the sharp's release; so the
+  // area draws a mark of its own, an unlit ring, that nothing removes: the last hint, which asks
+  // for a touch of the ring, always points at something seen.
   ObjectType& close_area = define_picture(w, "tus_kapa", "tus_kapa", 0);
   close_area.step = [](World&, Instance& self) { self.alpha = 0; };
+  close_area.draw = [](World& world, Instance& self) {
+    world.draw_sprite("tus_kapa_isareti", 0, self.x, self.y, self.xscale, self.yscale, self.angle);
+  };
   close_area.release = [](World& world, Instance&) {
     world.change_all("o_tan6", "o_tekrarla", true);
     world.each("o_tekrarla", [](Instance& r) {
@@ -130,6 +137,7 @@ void register_tutorial(World& w) {
   // The repeat button: brings the don't-show-again button two frames after it appears, and on a
   // release shows the start hint again (at the alpha it had, with no new fade-in).
   ObjectType& repeat = define_picture(w, "o_tekrarla", "o_tekrarla", kHintDepth - 1);
+  repeat.takes_touch = true;
   repeat.create = [](World&, Instance& self) { self.set_alarm(0, 2); };
   repeat.alarm[0] = [](World& world, Instance& self) { world.create("o_daha_gosterme", self.x, self.y + kNeverDy); };
   repeat.release = [](World& world, Instance&) {

@@ -92,6 +92,9 @@ const std::vector<Allowed>& allowed_covers() {
        "the advertisement prompt and its notice lie over the instrument controls while they show", true},
       {std::regex("interstitial"), std::regex(".*"), "the full-screen advertisement covers everything until closed",
        true},
+      {std::regex("o_tekrarla|o_daha_gosterme"), std::regex("note key .*"),
+       "the tutorial's end buttons stand where the tutorial puts them, over the high keys, and take their touches",
+       true},
       {std::regex(".*"), std::regex("o_ef\\d|o_pirilti.*|buu|o_efekt1"),
        "a drifting decoration passes behind what stands in its way", true},
   };
@@ -111,6 +114,10 @@ const std::vector<ReasonPair>& allowed_overlaps() {
       {std::regex("bend key .*"), std::regex("bend key .*"),
        "the bend keys stand 25 apart and are 32 high: neighbours share a band 7 high"},
       {std::regex("note key low la"), std::regex("note key low si"), "low la and low si share one column"},
+      {std::regex("o_tekrarla|o_daha_gosterme"), std::regex("note key .*"),
+       "the tutorial's end buttons take their touches: the keys under them do not sound"},
+      {std::regex("yes_rek_acik|no_rek_acik"), std::regex("o_tan\\d"),
+       "the prompt's answers take their touches: a tutorial hint under one does not answer it"},
   };
   return a;
 }
@@ -144,7 +151,7 @@ const std::vector<Reason>& marked_by_picture() {
       {std::regex("o_youtb"), "the play sign of the video channel"},
       {std::regex("faceye|o_face"), "the sign of the social page"},
       {std::regex("webe|o_web"), "the globe of the web site"},
-      {std::regex("o_ayarlar"), "the gear of the settings"},
+      {std::regex("o_ayarlar|o_ayar_tutamak"), "the gear of the settings"},
       {std::regex("o_geriy|ops_geri"), "the back arrow"},
       {std::regex("art_|eksi"), "plus and minus"},
       {std::regex("stopp"), "the stop sign"},

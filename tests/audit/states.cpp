@@ -74,6 +74,38 @@ std::vector<State> make_states() {
   const char* steps[] = {"tutorial hint 2", "tutorial hint 3", "tutorial hint 4",
                          "tutorial hint 5", "tutorial hint 6", "tutorial end: repeat and don't show again"};
   for (int n = 1; n <= 6; ++n) v.push_back({steps[n - 1], {}, [n](Player& p) { tutorial(p, n); }, {}});
+  v.push_back({"tutorial hint 6 after the sharp's release, its ring gone", {},
+               [](Player& p) {
+                 tutorial(p, 5);
+                 p.tap("tus_aca");
+                 p.frames(3);
+               },
+               {}});
+  v.push_back({"advertisement prompt over the tutorial's fourth hint", {},
+               [](Player& p) {
+                 tutorial(p, 3);
+                 p.tap("o_aaa");
+                 p.tap("bankC_kapali");
+                 p.frames(70);
+                 p.close_interstitial();
+               },
+               {}});
+  v.push_back({"tempo knob at its rest place, its finger moving on over the bank mode switches", later_run(),
+               [](Player& p) {
+                 to_room0(p);
+                 p.tap("bankD_kapali");
+                 Instance* knob = p.w().first("tempo_secici");
+                 if (!knob) return;
+                 const Box b = p.w().box(*knob);
+                 const double y = (b.t + b.b) / 2;
+                 p.down((b.l + b.r) / 2, y);
+                 p.frames(1);
+                 for (double x = (b.l + b.r) / 2; x < b.r + 90; x += 15) {
+                   p.w().push_input({InputEvent::TouchMove, 0, x, y});
+                   p.frames(1);
+                 }
+               },
+               {}});
   v.push_back({"settings panel closed", later_run(),
                [](Player& p) {
                  to_room0(p);
@@ -86,6 +118,29 @@ std::vector<State> make_states() {
                  to_room0(p);
                  p.tap("o_ayarlar");
                  p.frames(35);  // its items fade in by frame 30
+               },
+               {}});
+  v.push_back({"colour buttons alone, after back", later_run(),
+               [](Player& p) {
+                 to_room0(p);
+                 p.tap("o_ayarlar");
+                 p.frames(35);
+                 p.tap("o_geriy");
+                 p.frames(3);
+               },
+               {}});
+  v.push_back({"colour buttons alone, a bank info button held", later_run(),
+               [](Player& p) {
+                 to_room0(p);
+                 p.tap("o_ayarlar");
+                 p.frames(35);
+                 p.tap("o_geriy");
+                 p.frames(3);
+                 Instance* info = p.w().first("b_c");
+                 if (!info) return;
+                 const Box b = p.w().box(*info);
+                 p.down((b.l + b.r) / 2, (b.t + b.b) / 2);
+                 p.frames(3);
                },
                {}});
   v.push_back({"advertisement prompt", later_run(), prompt, {}});

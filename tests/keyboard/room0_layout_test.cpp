@@ -30,7 +30,7 @@ const std::set<std::string> kNoPicture = {
     "renkler_ayar", "goster_ayar", "o_ses_kontrol", "reklamkold", "ataklar_cal", "arka_reks", "yes_rek_kapali",
     "no_rek_kapal", "baslar_cal", "cal", "cal_karma", "yeni_sesler_cal", "picC_al", "a_3", "o_kirmizi_kapali",
     "o_sari_kapali", "o_yesil_kapali", "o_mavi_kapali", "o_mor_kapali", "o_pembe_kapali", "o_yavruagzi_kapali",
-    "o_geriy_kapali", "o_gorusmek_uzere_acma"};
+    "o_geriy_kapali", "o_ayar_tutamak_kapali", "o_gorusmek_uzere_acma"};
 const std::set<std::string> kPanelItems = {"o_face", "o_web", "o_ayarlar", "o_cikis_tusu"};
 
 Box box_at(const SpriteInfo& s, double x, double y) {

@@ -171,6 +171,45 @@ TEST_F(TouchTest, ATouchOnAnInstanceThatTakesTouchesReachesNothingDrawnUnderIt) 
                         "anywhere@7"}));
 }
 
+// A knob that takes touches (depth -5) and a hint drawn over b2 (depth -20): a finger that went
+// down on the knob is the knob's until it lifts, so neither what it slides onto nor what is drawn
+// over that answers it.
+TEST_F(TouchTest, ATouchThatWentDownOnATakerReachesNothingItSlidesOnto) {
+  ObjectType& knob = r.type("knob", "box", -5);
+  knob.takes_touch = true;
+  knob.hold = r.note_at("knob hold");
+  knob.release_anywhere = r.note_at("knob anywhere");
+  ObjectType& hint = r.type("hint", "box", -20);
+  hint.hold = r.note_at("hint hold");
+  hint.release = r.note_at("hint release");
+  r.w().create("knob", 300, 100);
+  r.w().create("hint", 200, 100);
+  r.down(0, 305, 105);
+  r.frames();
+  r.move(0, 205, 105);  // onto b2 and the hint over it
+  r.frames();
+  r.up(0);
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"knob hold@0", "knob anywhere@2"}));
+}
+
+// A notice that takes touches only while seen lets them through while its alpha is 0.
+TEST_F(TouchTest, ANoticeTakesTouchesOnlyWhileItIsSeen) {
+  ObjectType& notice = r.type("notice", "box", -10);
+  notice.takes_touch = true;
+  notice.takes_touch_only_seen = true;
+  Instance* n = &r.w().create("notice", 100, 100);
+  n->alpha = 0;
+  r.down(0, 105, 105);
+  r.up(0);
+  r.frames();
+  n->alpha = 0.2;
+  r.down(0, 105, 105);
+  r.up(0);
+  r.frames();
+  EXPECT_EQ(r.log, (Log{"b1 press@0", "b1 hold@0", "b1 release@0", "anywhere@0"}));
+}
+
 // ---- virtual keys and key codes ----
 
 // A row of three keys 10 wide: codes 96, 37, 38 at x 0, 10, 20; y 0 to 10.

@@ -118,14 +118,14 @@ TEST_F(Prompt, ControlsOutsideItWorkAndItsButtonsAnswer) {
   EXPECT_EQ(p.g().abank, 5);
 }
 
-TEST_F(Prompt, YesOnlineOpensTheGateAndTheNoticeTakesNoTouch) {
+TEST_F(Prompt, YesOnlineOpensTheGateAndTheControlsBesideTheNoticeAnswer) {
   p.tap("yes_rek_acik");
   EXPECT_EQ(p.g().reklam, 0);
   ASSERT_EQ(p.w().count("acildilar"), 1);
   if (p.w().services().interstitial_showing())  // the one loaded on the opening screen
     p.tap(Services::kCloseX + 5, Services::kCloseY + 5);
   p.tap("aa1");
-  EXPECT_EQ(p.g().drv, 1) << "the notice lets touches through";
+  EXPECT_EQ(p.g().drv, 1) << "a tempo button beside the notice";
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ TEST_F(ShellOnRoom0, ThemeAndDontShowAgainSurviveARestart) {
     ASSERT_EQ(g.w().count("o_tan6"), 1);
     g.tap("tus_kapa");
     ASSERT_EQ(g.w().count("o_tekrarla"), 1);
-    EXPECT_EQ(g.only("o_tekrarla").x, 374);
-    EXPECT_EQ(g.only("o_tekrarla").y, 112);
+    EXPECT_EQ(g.only("o_tekrarla").x, 600);
+    EXPECT_EQ(g.only("o_tekrarla").y, 420);
     g.frames(2);
     ASSERT_EQ(g.w().count("o_daha_gosterme"), 1);
-    EXPECT_EQ(g.only("o_daha_gosterme").y, 52);
+    EXPECT_EQ(g.only("o_daha_gosterme").y, 360);
     g.tap("o_daha_gosterme");
     EXPECT_EQ(stored(dir.path, "Settingsx.ini"), 1);
   }

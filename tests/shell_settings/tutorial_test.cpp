@@ -11,9 +11,8 @@ namespace {
 constexpr double kStartX = 300, kStartY = 250;
 constexpr double kBbbX = 600, kBbbY = 180;
 constexpr double kBankAX = 420, kBankAY = 120;
-// Where the repeat button goes, and the don't-show-again button 60 above it: free cells of the
-// keyboard screen, off the note keys.
-constexpr double kRepeatX = 374, kRepeatY = 112;
+// Where the repeat button goes, and the don't-show-again button 60 above it.
+constexpr double kRepeatX = 600, kRepeatY = 420;
 
 // The keyboard screen's share of the tutorial, in the creation order the screen uses.
 std::vector<Place> tutorial_screen(bool load_after_start = true) {
