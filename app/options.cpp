@@ -15,7 +15,8 @@ const char* const kUsage =
     "usage: dokun [--fullscreen] [--data-dir DIR] [--assets DIR] [--seed N] [--online yes|no|auto] [--trace FILE]\n"
     "             [--verbose]\n"
     "       dokun --headless --frames N [--input FILE] [--trace FILE] [--screenshot FILE] [--data-dir DIR]\n"
-    "             [--assets DIR] [--seed N] [--online yes|no|auto] [--audio loopback] [--verbose]\n"
+    "             [--assets DIR] [--seed N] [--online yes|no|auto] [--audio loopback] [--audio-out FILE.wav]\n"
+    "             [--verbose]\n"
     "       dokun --version | --help\n";
 
 const char* const kVersion = DOKUN_VERSION;
@@ -94,6 +95,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         return std::nullopt;
       }
       o.loopback = true;
+    } else if (a == "--audio-out") {
+      if (!path(o.audio_out)) return std::nullopt;
+      o.loopback = true;  // what is written is the loopback device's mix
     } else if (a == "--input") {
       if (!path(o.input)) return std::nullopt;
     } else if (a == "--trace") {
@@ -122,7 +126,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
   } else {
     for (const auto& [given, name] : {std::pair{o.frames >= 0, "--frames"}, std::pair{!o.input.empty(), "--input"},
                                       std::pair{!o.screenshot.empty(), "--screenshot"},
-                                      std::pair{o.loopback, "--audio"}}) {
+                                      std::pair{!o.audio_out.empty(), "--audio-out"},
+                                      std::pair{o.loopback && o.audio_out.empty(), "--audio"}}) {
       if (given) {
         error = std::string(name) + " needs --headless";
         return std::nullopt;

@@ -20,6 +20,7 @@ struct Options {
   std::optional<unsigned> seed;
   std::optional<Online> online;
   bool loopback = false;  // headless: mix through OpenAL's loopback device
+  std::string audio_out;  // headless: the loopback mix written to this WAV file (implies loopback)
 };
 
 // Parses the arguments (without the program name). On a mistake returns nothing and fills in

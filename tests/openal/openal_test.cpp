@@ -130,7 +130,8 @@ TEST_F(OpenAl, ALoopPlaysOnPastItsLengthAndASingleShotEnds) {
   EXPECT_EQ(peak(seconds(*al, 0.05)), 0.0f);
 }
 
-TEST_F(OpenAl, StopsSilenceWithinOnePeriod) {
+// A stop fades over one period; the limiter's look-ahead delays the output a little more.
+TEST_F(OpenAl, StopsFadeToSilenceWithinTwoPeriods) {
   for (const bool all : {false, true}) {
     auto al = open();
     ASSERT_TRUE(al);
@@ -143,7 +144,7 @@ TEST_F(OpenAl, StopsSilenceWithinOnePeriod) {
       sound.stop_all();
     else
       sound.stop("t300");
-    render(*al, al->period_frames());
+    render(*al, 2 * al->period_frames());
     const std::vector<float> after = seconds(*al, 0.1);
     EXPECT_LT(amplitude_at(after, al->rate(), 300), 1e-4) << (all ? "stop all" : "stop by asset");
     if (all) {
@@ -161,6 +162,10 @@ TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
   ASSERT_TRUE(al);
   ASSERT_EQ(al->voice_count(), 4);
   SoundSystem sound(*al);
+  // Headroom for four tones, so that the limiter, idle, leaves their spectrum as it is.
+  MixGains quieter;
+  quieter.master = 0.4;
+  sound.set_mix(quieter);
   std::vector<SoundHandle> low;
   for (const char* name : {"t300", "t400", "t500", "t600"}) low.push_back(sound.play(name, 1, false));
   const SoundHandle high = sound.play("t800", 10, false);
@@ -169,11 +174,11 @@ TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
   EXPECT_FALSE(sound.playing(low[0]));  // the oldest priority-1 voice was taken
   EXPECT_TRUE(sound.playing(high));
   EXPECT_FALSE(sound.playing(none));
-  render(*al, al->period_frames());
+  render(*al, 2 * al->period_frames());
   const std::vector<float> mix = seconds(*al, 0.1);
   const int r = al->rate();
   EXPECT_LT(amplitude_at(mix, r, 300), 1e-3);
-  for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.1) << hz << " Hz";
+  for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.05) << hz << " Hz";
   EXPECT_LT(amplitude_at(mix, r, 1000), 1e-3);
 }
 
