@@ -1,5 +1,7 @@
 #include "app/mix.h"
 
+#include <cmath>
+
 #include "assets/sound_catalogue.h"
 #include "assets/sounds.h"
 
@@ -15,15 +17,17 @@ constexpr int kLastPad = 4;
 // Gains of the kinds, in the order of SoundKind, and the master gain over them (chosen by measuring
 // the program's own mix: busy play peaks near -6 dBFS; a loop lies about 4 dB under a note of the
 // instrument played over it; accents and pads lie within 3 dB of a note; a click well under it).
-constexpr std::array<double, kSoundKinds> kKindGain = {
-    1.0,  // note
-    1.0,  // bass
-    1.0,  // loop
-    1.0,  // accent
-    1.0,  // pad
-    1.0,  // click
+double from_db(double db) { return std::pow(10.0, db / 20); }
+
+const std::array<double, kSoundKinds> kKindGain = {
+    from_db(0),     // note
+    from_db(0),     // bass
+    from_db(-5.5),  // loop
+    from_db(-3.5),  // accent
+    from_db(-4),    // pad
+    from_db(-2),    // click
 };
-constexpr double kMaster = 1.0;
+const double kMaster = from_db(-4);
 
 }  // namespace
 
