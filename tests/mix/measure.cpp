@@ -94,12 +94,13 @@ double high_band_power(const Signal& x, int rate, std::size_t from, std::size_t 
 Fall fall_after(const Signal& faded, const Signal& whole, int rate, std::size_t stop) {
   const std::size_t win = static_cast<std::size_t>(rate / 1000), hop = std::max<std::size_t>(1, win / 4);
   Fall f;
-  const double down3 = std::pow(10.0, -3.0 / 20), down40 = std::pow(10.0, -40.0 / 20);
+  const double down05 = std::pow(10.0, -0.5 / 20), down3 = std::pow(10.0, -3.0 / 20), down40 = std::pow(10.0, -40.0 / 20);
   for (std::size_t at = stop; at + win <= std::min(faded.size(), whole.size()); at += hop) {
     const double ref = mean_square(whole, at, win);
     if (ref < 1e-12) continue;  // the sound is silent here: no ratio to read
     const double g = std::sqrt(mean_square(faded, at, win) / ref);
     const double ms = (double(at - stop) + double(win) / 2) * 1000.0 / rate;
+    if (f.begins_ms < 0 && g <= down05) f.begins_ms = std::max(0.0, ms - 0.5);  // the window's start
     if (f.at_3db_ms < 0 && g <= down3) f.at_3db_ms = ms;
     if (g <= down40) {
       f.at_40db_ms = ms;

@@ -26,8 +26,10 @@ double high_band_power(const Signal& x, int rate, std::size_t from, std::size_t 
 
 // How a stopped sound falls: `faded` is the sound as it was stopped at `stop`, `whole` the same
 // sound let play on. Their ratio over 1 ms windows is the fade; the times (ms after `stop`) at
-// which it first lies 3 dB and 40 dB under, negative when it never does.
+// which it first lies 0.5 dB (the fall begins in the output), 3 dB and 40 dB under, negative when
+// it never does.
 struct Fall {
+  double begins_ms = -1;
   double at_3db_ms = -1;
   double at_40db_ms = -1;
 };

@@ -2,6 +2,7 @@
 // written to a file and measured.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "tests/mix/measure.h"
@@ -37,6 +38,70 @@ TEST(Mix, BusyPlayHasHeadroomAndNoPlayPassesFullScale) {
   EXPECT_LE(db(busy), -6.0);
   EXPECT_LE(all, 1.0);
   EXPECT_EQ(beyond_full_scale(s.mix), 0u);
+}
+
+
+// A stop heard in the mix: the scene with the stop (`with`), the same scene without the stopped
+// sound (`rest`), and the stopped sound let play on alone (`alone`). `with` minus `rest` is the
+// stopped sound as the player hears it go.
+struct StopCase {
+  const char* name;
+  std::string with, rest, alone;
+  long frames;
+  long stop_from;  // the stop looked for in the trace is the first from this frame on
+};
+
+void expect_a_clean_stop(const StopCase& c, const std::string& stop_event) {
+  SCOPED_TRACE(c.name);
+  const Scene with = play_scene(std::string(c.name) + "-with", c.with, c.frames);
+  const Scene rest = play_scene(std::string(c.name) + "-rest", c.rest, c.frames);
+  const Scene alone = play_scene(std::string(c.name) + "-alone", c.alone, c.frames);
+  ASSERT_EQ(with.status, 0);
+  ASSERT_EQ(rest.status, 0);
+  ASSERT_EQ(alone.status, 0);
+  const long frame = with.frame_of({stop_event}, c.stop_from);
+  ASSERT_GT(frame, 0) << "no " << stop_event << " in the trace";
+  const std::size_t stop = with.sample(frame);
+  const int rate = with.mix.rate;
+  const Signal gone = minus(with.mix.channels[0], rest.mix.channels[0]);
+  const Signal& whole = alone.mix.channels[0];
+  ASSERT_GT(peak(alone.mix, stop - static_cast<std::size_t>(rate / 50), stop), 0.01) << "the stopped sound sounds";
+
+  const Fall f = fall_after(gone, whole, rate, stop);
+  std::printf("%s: -3 dB at %.1f ms, -40 dB at %.1f ms after the stop\n", c.name, f.at_3db_ms, f.at_40db_ms);
+  ASSERT_GE(f.at_3db_ms, 0) << "it does not fall";
+  ASSERT_GE(f.at_40db_ms, 0) << "it does not fall 40 dB";
+  EXPECT_GE(f.at_40db_ms - f.at_3db_ms, 4.0) << "from -3 to -40 dB";
+  EXPECT_LE(f.at_40db_ms, 12.0) << "gone within a fade and the limiter's look-ahead";
+
+  // No burst of high frequencies: the 2 ms after the stop, as the output has it, hold no more
+  // energy above 8 kHz than the 20 ms before it.
+  const std::size_t heard = stop + static_cast<std::size_t>(f.begins_ms * rate / 1000);
+  const double before = high_band_power(gone, rate, heard - static_cast<std::size_t>(rate / 50), heard);
+  const double after = high_band_power(gone, rate, heard, heard + static_cast<std::size_t>(rate / 500));
+  std::printf("%s: above 8 kHz %.1f dB after against before\n", c.name, 10 * std::log10(after / before));
+  EXPECT_LE(after, before);
+}
+
+TEST(Mix, TheStopButtonFadesTheRhythmOut) {
+  const std::string start = enter_keyboard() + tap(20, "aa_1_bos");
+  expect_a_clean_stop({"stop-button", start + tap(83, "stopp"), enter_keyboard(), start, 120, 80},
+                      "\"event\":\"stop_all\"");
+}
+
+TEST(Mix, AStopListFadesTheNoteItStops) {
+  // Instrument 38 (bank D, button s_38): the zurna and the ney, each stopping its own notes.
+  const std::string bank = enter_keyboard() + tap(20, "sesbank_d_kapali") + tap(30, "s_38");
+  expect_a_clean_stop({"stop-list", bank + finger(0, 0, 50, 60) + finger(1, 1, 85, 30),
+                       bank + finger(1, 1, 85, 30), bank + finger(0, 0, 50, 60), 130, 80},
+                      "\"event\":\"stop\"");
+}
+
+TEST(Mix, StartingARhythmFadesWhatPlayed) {
+  const std::string first = tap(20, "aa_1_bos"), second = tap(83, "aa_2_bos");
+  expect_a_clean_stop({"rhythm-start", enter_keyboard() + first + second, enter_keyboard() + second,
+                       enter_keyboard() + first, 120, 80},
+                      "\"event\":\"stop_all\"");
 }
 
 }  // namespace

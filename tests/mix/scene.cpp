@@ -13,13 +13,15 @@ namespace dk::mixtest {
 
 namespace fs = std::filesystem;
 
-long Scene::frame_of(const std::vector<std::string>& texts) const {
+long Scene::frame_of(const std::vector<std::string>& texts, long from) const {
   for (const std::string& line : trace) {
     bool all = true;
     for (const std::string& t : texts) all = all && line.find(t) != std::string::npos;
     if (!all) continue;
     const auto at = line.find("\"frame\":");
-    if (at != std::string::npos) return std::stol(line.substr(at + 8));
+    if (at == std::string::npos) continue;
+    const long frame = std::stol(line.substr(at + 8));
+    if (frame >= from) return frame;
   }
   return -1;
 }

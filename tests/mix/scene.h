@@ -18,8 +18,9 @@ struct Scene {
 
   // The first sample of a frame's sound.
   std::size_t sample(long frame) const { return static_cast<std::size_t>(frame * mix.rate / kFrameRate); }
-  // The frame of the first trace line holding every one of `texts`, -1 when none does.
-  long frame_of(const std::vector<std::string>& texts) const;
+  // The frame of the first trace line from frame `from` on holding every one of `texts`, -1 when
+  // none does.
+  long frame_of(const std::vector<std::string>& texts, long from = 0) const;
   // The sounds started, in order.
   std::vector<std::string> plays() const;
 };
