@@ -67,13 +67,17 @@ std::size_t beyond_full_scale(const Wav& w) {
 double loudest(const Wav& w, std::size_t from, std::size_t to, double ms) {
   const std::size_t len = static_cast<std::size_t>(ms * w.rate / 1000), hop = std::max<std::size_t>(1, len / 10);
   to = std::min(to, w.frames());
+  // The filters run in from a second before, so that nothing rings in.
+  const std::size_t start = from > static_cast<std::size_t>(w.rate) ? from - static_cast<std::size_t>(w.rate) : 0;
   std::vector<std::vector<double>> sq;
-  for (const Signal& c : w.channels) sq.push_back(k_weighted_square(c));
+  for (const Signal& c : w.channels)
+    sq.push_back(k_weighted_square(Signal(c.begin() + static_cast<std::ptrdiff_t>(start),
+                                          c.begin() + static_cast<std::ptrdiff_t>(std::max(to, start)))));
   double best = 0;
   for (std::size_t at = from; at + len <= to; at += hop) {
     double sum = 0;
     for (const auto& s : sq)
-      for (std::size_t i = at; i < at + len; ++i) sum += s[i];
+      for (std::size_t i = at - start; i < at - start + len; ++i) sum += s[i];
     best = std::max(best, sum / double(len));
   }
   return -0.691 + 10 * std::log10(std::max(best, 1e-20));

@@ -2,8 +2,10 @@
 // written to a file and measured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "tests/mix/measure.h"
 #include "tests/mix/scene.h"
@@ -102,6 +104,112 @@ TEST(Mix, StartingARhythmFadesWhatPlayed) {
   expect_a_clean_stop({"rhythm-start", enter_keyboard() + first + second, enter_keyboard() + second,
                        enter_keyboard() + first, 120, 80},
                       "\"event\":\"stop_all\"");
+}
+
+TEST(Mix, TheClicksOfEnteringTheKeyboardLieWellUnderANote) {
+  // Room0 starts the button click four times in its first frame; then one button's click, then a
+  // note of the instrument it chose (the kanun, button s7).
+  const Scene s = play_scene("clicks", enter_keyboard() + tap(20, "s7") + finger(0, 0, 60, 40), 130);
+  ASSERT_EQ(s.status, 0);
+  const long entered = s.frame_of({"\"room\":\"room0\""});
+  ASSERT_GE(entered, 0);
+  const auto plays = s.plays();
+  ASSERT_EQ(std::count(plays.begin(), plays.end(), "dugme_ses"), 5);
+  // Loudness over 50 ms windows: a click lasts 80 ms.
+  const double four = loudest(s.mix, s.sample(entered), s.sample(19), 50);
+  const double one = loudest(s.mix, s.sample(20), s.sample(50), 50);
+  const double note = loudest(s.mix, s.sample(60), s.sample(120), 50);
+  std::printf("four clicks %.1f LUFS, one click %.1f, a note %.1f (50 ms windows)\n", four, one, note);
+  EXPECT_LE(four, note - 12);
+  EXPECT_LE(one, note - 12);
+  EXPECT_NEAR(four, one, 1.0) << "four clicks at once sound as one";
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -200;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The balance of what a player plays together: notes of five instruments, the loops of four
+// rhythm banks, the accents of four accent sets (the loop stopped), then the four effect pads.
+// Each sound's loudness is that of its loudest 400 ms before the next sound starts.
+TEST(Mix, LoopsLieUnderTheNotesAndAccentsAndPadsBesideThem) {
+  std::string s = enter_keyboard();
+  std::map<std::string, std::pair<long, long>> phases;  // kind: frames [from, to)
+  long f = 20;
+  for (const char* button : {"s7", "s8", "s10", "s3", "s1"}) {
+    s += tap(f, button);
+    f += 20;
+    for (int key : {0, 2, 4, 7}) {
+      s += finger(0, key, f, 40);
+      f += 120;
+    }
+  }
+  phases["note"] = {40, f};
+  const long loops = f;
+  for (const char* bank : {"", "bankB_kapali", "bankD_kapali", "bankE_kapali"}) {
+    if (*bank) s += tap(f, bank);
+    f += 10;
+    for (int slot = 1; slot <= 10; ++slot) {
+      s += tap(f, "aa_" + std::to_string(slot) + "_bos");
+      f += 150;
+    }
+  }
+  phases["loop"] = {loops, f};
+  const long accents = f;
+  // Each bank's first slot sets its accent set: the loop is stopped and both accent keys pressed.
+  for (const char* bank : {"bankA_kapali", "bankB_kapali", "bankD_kapali", "bankE_kapali"}) {
+    s += tap(f, bank) + tap(f + 10, "aa_1_bos") + tap(f + 20, "stopp");
+    f += 40;
+    for (int k = 0; k < 3; ++k) {
+      s += press_key(f, 161);
+      f += 100;
+      s += press_key(f, 17);
+      f += 100;
+    }
+  }
+  phases["accent"] = {accents, f};
+  const long pads = f;
+  for (const char* pad : {"cosku", "islik", "zilgit", "ziller"}) {
+    s += tap(f, pad);
+    f += 150;
+  }
+  phases["pad"] = {pads, f};
+  const Scene sc = play_scene("balance", s, f + 60);
+  ASSERT_EQ(sc.status, 0);
+
+  // Every start of a sound but the click, with the frame the next start comes in.
+  std::vector<std::pair<long, std::string>> starts;
+  for (const std::string& line : sc.trace) {
+    if (line.find("\"event\":\"play\"") == std::string::npos || line.find("dugme_ses") != std::string::npos) continue;
+    const auto at = line.find("\"sound\":\"") + 9;
+    starts.emplace_back(std::stol(line.substr(line.find("\"frame\":") + 8)), line.substr(at, line.find('"', at) - at));
+  }
+  std::map<std::string, std::vector<double>> loudness;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const long from = starts[i].first;
+    long to = f + 60;
+    for (std::size_t j = i + 1; j < starts.size(); ++j)
+      if (starts[j].first > from) {
+        to = starts[j].first;
+        break;
+      }
+    if (i > 0 && starts[i - 1].first == from) continue;  // sounds started together are heard together
+    for (const auto& [kind, span] : phases)
+      if (from >= span.first && from < span.second)
+        loudness[kind].push_back(loudest(sc.mix, sc.sample(from), sc.sample(to)));
+  }
+  ASSERT_GE(loudness["note"].size(), 20u);
+  ASSERT_GE(loudness["loop"].size(), 40u);
+  ASSERT_GE(loudness["accent"].size(), 20u);
+  ASSERT_EQ(loudness["pad"].size(), 4u);
+  const double note = median(loudness["note"]);
+  std::printf("median loudest 400 ms: notes %.1f LUFS, loops %.1f, accents %.1f, pads %.1f\n", note,
+              median(loudness["loop"]), median(loudness["accent"]), median(loudness["pad"]));
+  EXPECT_NEAR(median(loudness["loop"]), note - 4, 2) << "a loop lies 4 dB under a note";
+  EXPECT_NEAR(median(loudness["accent"]), note, 3);
+  for (double pad : loudness["pad"]) EXPECT_NEAR(pad, note, 3) << "an effect pad";
 }
 
 }  // namespace
