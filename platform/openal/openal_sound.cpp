@@ -475,6 +475,7 @@ void OpenAlSound::stop(int voice) {
   }
   alSourcef(s, AL_GAIN, 0);
   fading_.push_back({s, mixed_ns()});
+  fade_asked_ = true;
   s = fresh;
 }
 
@@ -509,12 +510,14 @@ std::int64_t OpenAlSound::mixed_ns() {
   return frames_ended_ * 1'000'000'000 / kFrameRate;
 }
 
-// A fade is mixed once the device has mixed two periods since it was asked for: the one under way
-// then, and the one that ramps.
+// A fade is mixed once a device has mixed two periods since it was asked for: the one under way
+// then, and the one that ramps. The loopback device mixes only when asked, so for it the next
+// block, which ramps, is enough.
 void OpenAlSound::reap_fades() {
   if (fading_.empty()) return;
   const std::int64_t now = mixed_ns();
-  const std::int64_t wait = 2 * std::int64_t{1'000'000'000} * period_frames() / std::max(1, rate_);
+  const std::int64_t wait =
+      loopback_ ? 1 : 2 * std::int64_t{1'000'000'000} * period_frames() / std::max(1, rate_);
   for (auto f = fading_.begin(); f != fading_.end();) {
     ALint state = AL_STOPPED;
     alGetSourcei(f->source, AL_SOURCE_STATE, &state);
@@ -542,17 +545,19 @@ unsigned OpenAlSound::spare_source() {
   return s;
 }
 
+// OpenAL ramps a change of gain over the block it mixes next: after a stop that block is at most a
+// period long (of an equal share of the request), so a fade lasts as it would on a device.
 void OpenAlSound::render(float* out, int frames) {
   if (!loopback_ || !render_fn_ || frames <= 0) return;
   const auto mix = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_fn_);
-  const int period = std::max(1, period_frames());
-  const int blocks = (frames + period - 1) / period;
-  int done = 0;
-  for (int k = 0; k < blocks; ++k) {
-    const int n = (frames - done) / (blocks - k);  // blocks of equal length, none over a period
-    mix(device_, out + static_cast<std::ptrdiff_t>(done) * 2, n);
-    done += n;
+  int first = frames;
+  if (fade_asked_) {
+    const int period = std::max(1, period_frames());
+    first = frames / ((frames + period - 1) / period);
+    fade_asked_ = false;
   }
+  mix(device_, out, first);
+  if (first < frames) mix(device_, out + static_cast<std::ptrdiff_t>(first) * 2, frames - first);
 }
 
 void OpenAlSound::end_frame() {

@@ -79,8 +79,7 @@ class OpenAlSound : public SoundBackend {
   void set_gain(int voice, double gain) override;
   bool finished(int voice) override;
 
-  // Loopback only: mixes `frames` sample frames of interleaved stereo float into `out`, a mixing
-  // period at a time as a device would (OpenAL ramps a change of gain over the block it mixes).
+  // Loopback only: mixes `frames` sample frames of interleaved stereo float into `out`.
   void render(float* out, int frames);
   // Loopback only: is given every block the clock mixes (interleaved stereo float, sample frames).
   void on_mixed(std::function<void(const float*, int)> tap) { tap_ = std::move(tap); }
@@ -127,6 +126,7 @@ class OpenAlSound : public SoundBackend {
   std::vector<unsigned> sources_;  // the voices' sources
   std::vector<unsigned> spares_;   // silent sources a stopped voice takes
   std::vector<Fade> fading_;
+  bool fade_asked_ = false;  // a fade waits for its ramp in the next block mixed
   bool limiter_ = false;
   void* clock_fn_ = nullptr;
   std::int64_t frames_ended_ = 0;  // without a device clock, the fades go by the program's frames
