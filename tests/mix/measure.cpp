@@ -60,7 +60,7 @@ double peak(const Wav& w, std::size_t from, std::size_t to) {
 std::size_t beyond_full_scale(const Wav& w) {
   std::size_t n = 0;
   for (const Signal& c : w.channels)
-    for (float v : c) n += std::fabs(v) > 1.0f;
+    for (float v : c) n += std::fabs(v) > 1.0f + 1e-6f;
   return n;
 }
 

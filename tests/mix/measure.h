@@ -15,7 +15,7 @@ double db(double ratio);
 
 // The largest absolute sample of any channel in [from, to).
 double peak(const Wav& w, std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1));
-// Samples of any channel beyond full scale.
+// Samples of any channel beyond full scale (by more than a float's rounding).
 std::size_t beyond_full_scale(const Wav& w);
 
 // K-weighted loudness (LUFS) of the loudest window of `ms` in [from, to), stepping a tenth of it.

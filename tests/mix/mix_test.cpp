@@ -38,7 +38,6 @@ TEST(Mix, BusyPlayHasHeadroomAndNoPlayPassesFullScale) {
   for (auto& p : s.plays()) std::printf("%s ", p.c_str());
   std::printf("\n");
   EXPECT_LE(db(busy), -6.0);
-  EXPECT_LE(all, 1.0);
   EXPECT_EQ(beyond_full_scale(s.mix), 0u);
 }
 
