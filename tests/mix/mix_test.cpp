@@ -35,12 +35,16 @@ TEST(Mix, BusyPlayHasHeadroomAndNoPlayPassesFullScale) {
   const double busy = peak(s.mix, 0, s.sample(130)), all = peak(s.mix);
   std::printf("busy scene peak %.1f dBFS, stress scene peak %.1f dBFS, %zu samples beyond full scale\n", db(busy),
               db(all), beyond_full_scale(s.mix));
-  for (auto& p : s.plays()) std::printf("%s ", p.c_str());
-  std::printf("\n");
   EXPECT_LE(db(busy), -6.0);
   EXPECT_EQ(beyond_full_scale(s.mix), 0u);
+  // The scene is what it says: the loop, bass notes under the notes, the accents.
+  const auto plays = s.plays();
+  EXPECT_EQ(std::count(plays.begin(), plays.end(), "cak2"), 1);
+  EXPECT_GE(std::count_if(plays.begin(), plays.end(), [](const std::string& p) { return p.rfind("bas", 0) == 0; }), 5);
+  // Accent set 6's first key plays one of these two.
+  EXPECT_EQ(std::count(plays.begin(), plays.end(), "dav_i_fa") + std::count(plays.begin(), plays.end(), "vurgu_224"),
+            3);
 }
-
 
 // A stop heard in the mix: the scene with the stop (`with`), the same scene without the stopped
 // sound (`rest`), and the stopped sound let play on alone (`alone`). `with` minus `rest` is the
@@ -49,7 +53,7 @@ struct StopCase {
   const char* name;
   std::string with, rest, alone;
   long frames;
-  long stop_from;  // the stop looked for in the trace is the first from this frame on
+  long stop_frame;  // the frame of the press that stops it
 };
 
 void expect_a_clean_stop(const StopCase& c, const std::string& stop_event) {
@@ -60,8 +64,9 @@ void expect_a_clean_stop(const StopCase& c, const std::string& stop_event) {
   ASSERT_EQ(with.status, 0);
   ASSERT_EQ(rest.status, 0);
   ASSERT_EQ(alone.status, 0);
-  const long frame = with.frame_of({stop_event}, c.stop_from);
-  ASSERT_GT(frame, 0) << "no " << stop_event << " in the trace";
+  // To the program the stop is at once: in the trace, in the frame of the press.
+  const long frame = with.frame_of({stop_event}, c.stop_frame - 5);
+  ASSERT_EQ(frame, c.stop_frame) << stop_event;
   const std::size_t stop = with.sample(frame);
   const int rate = with.mix.rate;
   const Signal gone = minus(with.mix.channels[0], rest.mix.channels[0]);
@@ -86,7 +91,7 @@ void expect_a_clean_stop(const StopCase& c, const std::string& stop_event) {
 
 TEST(Mix, TheStopButtonFadesTheRhythmOut) {
   const std::string start = enter_keyboard() + tap(20, "aa_1_bos");
-  expect_a_clean_stop({"stop-button", start + tap(83, "stopp"), enter_keyboard(), start, 120, 80},
+  expect_a_clean_stop({"stop-button", start + tap(83, "stopp"), enter_keyboard(), start, 120, 83},
                       "\"event\":\"stop_all\"");
 }
 
@@ -94,14 +99,14 @@ TEST(Mix, AStopListFadesTheNoteItStops) {
   // Instrument 38 (bank D, button s_38): the zurna and the ney, each stopping its own notes.
   const std::string bank = enter_keyboard() + tap(20, "sesbank_d_kapali") + tap(30, "s_38");
   expect_a_clean_stop({"stop-list", bank + finger(0, 0, 50, 60) + finger(1, 1, 85, 30),
-                       bank + finger(1, 1, 85, 30), bank + finger(0, 0, 50, 60), 130, 80},
+                       bank + finger(1, 1, 85, 30), bank + finger(0, 0, 50, 60), 130, 85},
                       "\"event\":\"stop\"");
 }
 
 TEST(Mix, StartingARhythmFadesWhatPlayed) {
   const std::string first = tap(20, "aa_1_bos"), second = tap(83, "aa_2_bos");
   expect_a_clean_stop({"rhythm-start", enter_keyboard() + first + second, enter_keyboard() + second,
-                       enter_keyboard() + first, 120, 80},
+                       enter_keyboard() + first, 120, 83},
                       "\"event\":\"stop_all\"");
 }
 
