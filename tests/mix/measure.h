@@ -18,7 +18,8 @@ double peak(const Wav& w, std::size_t from = 0, std::size_t to = static_cast<std
 // Samples of any channel beyond full scale (by more than a float's rounding).
 std::size_t beyond_full_scale(const Wav& w);
 
-// K-weighted loudness (LUFS) of the loudest window of `ms` in [from, to), stepping a tenth of it.
+// K-weighted loudness (LUFS) of the loudest window of `ms` in [from, to), stepping a tenth of it;
+// the mix must be at 48 kHz.
 double loudest(const Wav& w, std::size_t from, std::size_t to, double ms = 400);
 
 // Mean power per sample above 8 kHz (a 4th-order Butterworth high-pass) of `x` in [from, to).

@@ -115,6 +115,7 @@ TEST(Mix, TheClicksOfEnteringTheKeyboardLieWellUnderANote) {
   // note of the instrument it chose (the kanun, button s7).
   const Scene s = play_scene("clicks", enter_keyboard() + tap(20, "s7") + finger(0, 0, 60, 40), 130);
   ASSERT_EQ(s.status, 0);
+  ASSERT_EQ(s.mix.rate, 48000) << "the loudness filters are those of 48 kHz";
   const long entered = s.frame_of({"\"room\":\"room0\""});
   ASSERT_GE(entered, 0);
   const auto plays = s.plays();
@@ -182,6 +183,7 @@ TEST(Mix, LoopsLieUnderTheNotesAndAccentsAndPadsBesideThem) {
   phases["pad"] = {pads, f};
   const Scene sc = play_scene("balance", s, f + 60);
   ASSERT_EQ(sc.status, 0);
+  ASSERT_EQ(sc.mix.rate, 48000) << "the loudness filters are those of 48 kHz";
 
   // Every start of a sound but the click, with the frame the next start comes in.
   std::vector<std::pair<long, std::string>> starts;
