@@ -14,9 +14,13 @@ namespace {
 using namespace dk;
 
 void BM_Mix64VoicesWithFadesAndLimiter(benchmark::State& state) {
+  // Sixty-four different sounds from the sound list (instrument notes from number 5 on), looped so
+  // that all of them play throughout.
+  std::vector<std::string> names;
+  for (int n = 5; names.size() < 64; ++n) names.push_back(sound_name(n));
   std::string error;
   auto al = OpenAlSound::open_loopback({64, 100, 48000}, error);
-  if (!al || !al->load(std::string(DOKUN_ASSET_DIR) + "/sounds", sound_names(), error)) {
+  if (!al || !al->load(std::string(DOKUN_ASSET_DIR) + "/sounds", names, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -24,10 +28,6 @@ void BM_Mix64VoicesWithFadesAndLimiter(benchmark::State& state) {
   al->clock_by_frames(true);
   SoundSystem sound(*al);
   sound.set_mix(app::game_mix());
-  // Sixty-four different sounds from the sound list (instrument notes from number 5 on), looped so
-  // that all of them play throughout.
-  std::vector<std::string> names;
-  for (int n = 5; names.size() < 64; ++n) names.push_back(sound_name(n));
   for (const std::string& name : names) sound.play(name, 1, true);
   std::size_t next = 0;
   for (auto _ : state) {
