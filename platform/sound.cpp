@@ -63,14 +63,14 @@ SoundHandle SoundSystem::play(const std::string& asset, int priority, bool loop)
   l.order = order_++;
   l.voice = voice;
   l.frame = frames_;
-  l.gain = mix_.gain(asset);
   // The same recording started again in this frame would add to itself exactly: the instances of
   // this frame share one gain, so together they are as loud as one.
-  std::vector<int> twins;
-  for (const auto& [other, o] : live_)
-    if (o.asset == asset && o.frame == frames_) twins.push_back(o.voice);
-  const double share = l.gain / static_cast<double>(twins.size() + 1);
-  for (int v : twins) backend_.set_gain(v, share);
+  int twins = 0;
+  for (const auto& [other, o] : live_) twins += o.asset == asset && o.frame == frames_;
+  const double share = mix_.gain(asset) / (twins + 1);
+  if (twins > 0)
+    for (const auto& [other, o] : live_)
+      if (o.asset == asset && o.frame == frames_) backend_.set_gain(o.voice, share);
   owner_[voice] = h;
   live_.emplace(h, l);
   backend_.start(voice, asset, asset_pitch(asset), loop, share);

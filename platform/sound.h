@@ -96,8 +96,7 @@ class SoundSystem {
     int voice = -1;
     bool own_pitch = false;
     double pitch = 1;
-    long frame = 0;     // the frame it started in
-    double gain = 1;    // its sound's gain in the mix, before sharing
+    long frame = 0;  // the frame it started in
   };
 
   void reap();

@@ -533,7 +533,7 @@ void OpenAlSound::reap_fades() {
 
 // A spare source; when none is left, the one fading longest is cut short and taken.
 unsigned OpenAlSound::spare_source() {
-  reap_fades();
+  if (spares_.empty()) reap_fades();
   if (spares_.empty() && !fading_.empty()) {
     alSourceStop(fading_.front().source);
     spares_.push_back(fading_.front().source);
