@@ -545,15 +545,14 @@ unsigned OpenAlSound::spare_source() {
   return s;
 }
 
-// OpenAL ramps a change of gain over the block it mixes next: after a stop that block is at most a
-// period long (of an equal share of the request), so a fade lasts as it would on a device.
+// OpenAL ramps a change of gain over the block it mixes next: after a stop that block is
+// `kFadeMs` long, so a fade lasts as long as on a device with periods of that length.
 void OpenAlSound::render(float* out, int frames) {
   if (!loopback_ || !render_fn_ || frames <= 0) return;
   const auto mix = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_fn_);
   int first = frames;
   if (fade_asked_) {
-    const int period = std::max(1, period_frames());
-    first = frames / ((frames + period - 1) / period);
+    first = std::clamp(static_cast<int>(rate_ * kFadeMs / 1000), 1, frames);
     fade_asked_ = false;
   }
   mix(device_, out, first);

@@ -34,6 +34,9 @@ struct OpenAlOptions {
 // the size with the rate it opens at), three of them in the device's buffer.
 inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 440\nperiods = 3\n";
 
+// How long a stopped sound fades out on the loopback device (a device fades over its period).
+inline constexpr double kFadeMs = 8;
+
 // What the opened device really uses, read back from OpenAL.
 struct DeviceTiming {
   std::string name;        // the device's name, as OpenAL gives it
