@@ -76,6 +76,14 @@ const OptionInfo kOptionTable[] = {
        o.loopback = true;
        return true;
      }},
+    {"--audio-out", nullptr, Takes::Name, "FILE.wav", Runs::Headless, false,
+     "writes the loopback device's mix to FILE.wav (stereo, 32-bit float, the device's rate), exactly as it "
+     "was mixed, frame by frame; it implies --audio loopback.",
+     [](Options& o, const std::string& v, std::string&) {
+       o.audio_out = v;
+       o.loopback = true;  // what is written is the loopback device's mix
+       return true;
+     }},
     {"--data-dir", nullptr, Takes::Name, "DIR", Runs::Any, false,
      "the settings folder (default: $XDG_DATA_HOME/dokun, else ~/.local/share/dokun).",
      name<&Options::data_dir>},
@@ -110,7 +118,7 @@ const OptionInfo kOptionTable[] = {
      }},
     {"--verbose", nullptr, Takes::Nothing, nullptr, Runs::Any, false,
      "says once what was opened: the video driver and renderer, the audio device with its rate and mixing "
-     "period, and the asset and data folders.",
+     "period, whether OpenAL Soft's output limiter is on, and the asset and data folders.",
      flag<&Options::verbose>},
     {"--version", nullptr, Takes::Nothing, nullptr, Runs::Alone, false, "prints the version.",
      flag<&Options::version>},

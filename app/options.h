@@ -22,6 +22,7 @@ struct Options {
   std::optional<unsigned> seed;
   std::optional<Online> online;
   bool loopback = false;  // headless: mix through OpenAL's loopback device
+  std::string audio_out;  // headless: the loopback mix written to this WAV file (implies loopback)
 };
 
 // The kind of run an option belongs to.

@@ -15,6 +15,7 @@
 #include "app/echo.h"
 #include "app/game.h"
 #include "app/json_trace.h"
+#include "app/mix.h"
 #include "app/script.h"
 #include "app/signals.h"
 #include "app/system.h"
@@ -22,6 +23,7 @@
 #include "assets/catalogue.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/recording_sound.h"
+#include "platform/openal/mix_file.h"
 #include "platform/openal/openal_sound.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -105,6 +107,8 @@ std::unique_ptr<RecordingSoundBackend> clock_backend(const AssetIndex& idx) {
   });
 }
 
+void say_limiter(const Verbose& v, const OpenAlSound& al) { v.say("output limiter", al.limiter() ? "on" : "off"); }
+
 void say_folders(const Verbose& v, const AssetIndex& idx, const Options& o) {
   v.say("assets", echo_text(idx.dir.string()));
   const fs::path data = data_dir(o);
@@ -144,6 +148,7 @@ struct TraceFile {
 Program the_game() {
   Program p{register_game, kFirstScreen};
   p.sounds = sound_names();
+  p.mix = game_mix();
   for (const SpriteDef& d : sprite_catalogue()) p.pictures.push_back(d.name);
   return p;
 }
@@ -177,14 +182,21 @@ int run_headless(const Options& o, const Program& program) {
     script = std::move(*parsed);
   }
 
-  // Sound: a clock that knows each sound's length, or OpenAL's loopback device mixing into memory.
+  // Sound: a clock that knows each sound's length, or OpenAL's loopback device mixing into memory,
+  // and with --audio-out into a file as well.
+  MixFile mix_file;
   std::unique_ptr<SoundBackend> backend;
   if (o.loopback) {
     auto al = OpenAlSound::open_loopback({kVoices, 100, 48000}, error);
     if (!al) return fail(error);
     if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
     al->clock_by_frames(true);
+    if (!o.audio_out.empty()) {
+      if (!mix_file.open(o.audio_out, al->rate(), error)) return fail("--audio-out: " + error);
+      al->on_mixed([&mix_file](const float* stereo, int frames) { mix_file.write(stereo, frames); });
+    }
     verbose.say("audio device", "loopback: " + describe(al->timing()));
+    say_limiter(verbose, *al);
     backend = std::move(al);
   } else {
     backend = clock_backend(*idx);
@@ -196,6 +208,7 @@ int run_headless(const Options& o, const Program& program) {
   if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
 
   SoundSystem sound(*backend);
+  sound.set_mix(program.mix);
   RecordingRenderer renderer;
   Services services;
   SettingsStore settings(data_dir(o));
@@ -244,6 +257,7 @@ int run_headless(const Options& o, const Program& program) {
   }
   const bool stopped = stop.trace_end(world);
   if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));
+  if (!mix_file.close(error)) return fail("--audio-out: " + error);
 
   if (!o.screenshot.empty()) {
     // The last frame again, drawn by the real renderer into an offscreen target.
@@ -287,6 +301,7 @@ int run_window(const Options& o, const Program& program) {
   std::thread sounds;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
     verbose.say("audio device", describe(al->timing()));
+    say_limiter(verbose, *al);
     sounds = std::thread([&sound_error, al = al.get(), dir = idx->dir / "sounds", &names = idx->sounds] {
       al->load(dir, names, sound_error);
     });
@@ -305,6 +320,7 @@ int run_window(const Options& o, const Program& program) {
   if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
 
   SoundSystem sound(*backend);
+  sound.set_mix(program.mix);
   Services services;
   SettingsStore settings(data_dir(o));
   World world(sound, renderer, services, settings);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "platform/sound.h"
 #include "platform/world.h"
 
 namespace dk::app {
@@ -18,6 +19,7 @@ struct Program {
   std::string first_screen;
   std::vector<std::string> sounds = {};
   std::vector<std::string> pictures = {};
+  MixGains mix = {};  // the gain of each kind of its sounds
 };
 Program the_game();
 

@@ -6,6 +6,12 @@
 
 namespace dk {
 
+double MixGains::gain(const std::string& asset) const {
+  const auto it = kind_of.find(asset);
+  const SoundKind k = it == kind_of.end() ? SoundKind::Note : it->second;
+  return master * kind[static_cast<std::size_t>(k)];
+}
+
 SoundSystem::SoundSystem(SoundBackend& backend) : backend_(backend), owner_(backend.voice_count(), 0) {}
 
 void SoundSystem::release(SoundHandle handle) {
@@ -56,9 +62,18 @@ SoundHandle SoundSystem::play(const std::string& asset, int priority, bool loop)
   l.loop = loop;
   l.order = order_++;
   l.voice = voice;
+  l.frame = frames_;
+  // The same recording started again in this frame would add to itself exactly: the instances of
+  // this frame share one gain, so together they are as loud as one.
+  int twins = 0;
+  for (const auto& [other, o] : live_) twins += o.asset == asset && o.frame == frames_;
+  const double share = mix_.gain(asset) / (twins + 1);
+  if (twins > 0)
+    for (const auto& [other, o] : live_)
+      if (o.asset == asset && o.frame == frames_) backend_.set_gain(o.voice, share);
   owner_[voice] = h;
   live_.emplace(h, l);
-  backend_.start(voice, asset, asset_pitch(asset), loop);
+  backend_.start(voice, asset, asset_pitch(asset), loop, share);
   return h;
 }
 
@@ -132,6 +147,7 @@ double SoundSystem::effective_pitch(SoundHandle handle) {
 }
 
 void SoundSystem::end_frame() {
+  ++frames_;
   backend_.end_frame();
   reap();
 }

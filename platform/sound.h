@@ -5,9 +5,14 @@
 //   asset's pitch, live (so two writers, one on the asset and one on the instance, never multiply);
 // - when no voice is free, a new sound takes the voice of the lowest-priority, oldest instance whose
 //   priority is not above its own; if there is none it does not play (its handle stays valid).
+// - to the objects a stop is immediate (the instance no longer plays, its voice is free); a back
+//   end that makes sound fades the stopped sound out over a few milliseconds, so it does not click;
+// - every start plays at its kind's gain times the master gain (the mix's headroom); instances of
+//   one sound started in the same frame share that gain, so they sound as one, not louder.
 // A back end only realises voices: OpenAL on a device, a recording clock in headless runs.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,15 +23,30 @@ namespace dk {
 
 class TraceSink;
 
+// The kinds of sound the mix gives a gain of their own.
+enum class SoundKind { Note, Bass, Loop, Accent, Pad, Click };
+inline constexpr int kSoundKinds = 6;
+
+// The gain staging of the mix: a gain for each kind of sound and a master gain over all of them.
+struct MixGains {
+  double master = 1;
+  std::array<double, kSoundKinds> kind = {1, 1, 1, 1, 1, 1};  // in the order of SoundKind
+  std::unordered_map<std::string, SoundKind> kind_of;         // a sound not listed is a note
+  // The gain a sound plays at.
+  double gain(const std::string& asset) const;
+};
+
 class SoundBackend {
  public:
   virtual ~SoundBackend() = default;
   virtual int voice_count() const = 0;
   // Whether the back end has a recording of this name.
   virtual bool has(const std::string& asset) const = 0;
-  virtual void start(int voice, const std::string& asset, double pitch, bool loop) = 0;
+  // Starts a sound on a voice at a pitch and a gain (1 plays the recording as it is).
+  virtual void start(int voice, const std::string& asset, double pitch, bool loop, double gain) = 0;
   virtual void stop(int voice) = 0;
   virtual void set_pitch(int voice, double pitch) = 0;
+  virtual void set_gain(int voice, double gain) = 0;
   // True once a voice's sound has played to its end (never for a loop) or was stopped.
   virtual bool finished(int voice) = 0;
   // Called once at the end of every frame; a clocked back end advances by one frame here.
@@ -45,6 +65,10 @@ class SoundSystem {
 
   // In strict mode (tests) a sound the back end does not have is a programming error and throws.
   void set_strict(bool strict) { strict_ = strict; }
+
+  // The gains every start plays at from now on.
+  void set_mix(MixGains mix) { mix_ = std::move(mix); }
+  const MixGains& mix() const { return mix_; }
 
   SoundHandle play(const std::string& asset, int priority, bool loop);
   void stop(const std::string& asset);
@@ -72,6 +96,7 @@ class SoundSystem {
     int voice = -1;
     bool own_pitch = false;
     double pitch = 1;
+    long frame = 0;  // the frame it started in
   };
 
   void reap();
@@ -88,6 +113,8 @@ class SoundSystem {
   std::unordered_map<SoundHandle, Live> live_;
   std::vector<SoundHandle> owner_;  // per voice, 0 = free
   std::unordered_map<std::string, double> asset_pitch_;
+  MixGains mix_;
+  long frames_ = 0;  // frames ended, for what started in the same frame
 };
 
 }  // namespace dk

@@ -9,13 +9,14 @@ namespace dk {
 RecordingSoundBackend::RecordingSoundBackend(int voices, std::function<double(const std::string&)> length_of)
     : voices_(voices), length_of_(std::move(length_of)) {}
 
-void RecordingSoundBackend::start(int voice, const std::string& asset, double pitch, bool loop) {
+void RecordingSoundBackend::start(int voice, const std::string& asset, double pitch, bool loop, double gain) {
   Voice& v = voices_.at(voice);
   v.asset = asset;
   const double len = length_of_(asset);
   v.length = len > 0 ? len : 0;
   v.position = 0;
   v.pitch = pitch;
+  v.gain = gain;
   v.loop = loop;
   v.busy = true;
 }

@@ -17,9 +17,10 @@ class RecordingSoundBackend : public SoundBackend {
 
   int voice_count() const override { return static_cast<int>(voices_.size()); }
   bool has(const std::string& asset) const override { return length_of_(asset) >= 0; }
-  void start(int voice, const std::string& asset, double pitch, bool loop) override;
+  void start(int voice, const std::string& asset, double pitch, bool loop, double gain) override;
   void stop(int voice) override;
   void set_pitch(int voice, double pitch) override;
+  void set_gain(int voice, double gain) override { voices_.at(voice).gain = gain; }
   bool finished(int voice) override;
   void end_frame() override;
 
@@ -29,6 +30,7 @@ class RecordingSoundBackend : public SoundBackend {
     double length = 0;
     double position = 0;  // seconds of the recording played
     double pitch = 1;
+    double gain = 1;
     bool loop = false;
     bool busy = false;
   };

@@ -165,6 +165,10 @@ struct MappedBuffers {
   }
 };
 
+// OpenAL Soft's output limiter, asked for explicitly: it is off by default for float output, and
+// a device's configuration may turn it off.
+void ask_for_limiter(std::vector<ALCint>& attrs) { attrs.insert(attrs.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE}); }
+
 }  // namespace
 
 bool decode_file(const std::filesystem::path& file, Pcm& out, std::string& error) {
@@ -239,7 +243,8 @@ bool OpenAlSound::init(ALCdevice* device, bool loopback, const OpenAlOptions& op
   loopback_ = loopback;
   refresh_ = std::max(100, options.refresh);
   const int voices = std::max(1, options.voices);
-  std::vector<ALCint> attrs = {ALC_REFRESH, refresh_, ALC_MONO_SOURCES, voices, ALC_STEREO_SOURCES, voices};
+  std::vector<ALCint> attrs = {ALC_REFRESH, refresh_, ALC_MONO_SOURCES, 2 * voices, ALC_STEREO_SOURCES, voices};
+  ask_for_limiter(attrs);
   if (loopback) {
     rate_ = options.loopback_rate;
     attrs.insert(attrs.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
@@ -265,14 +270,33 @@ bool OpenAlSound::init(ALCdevice* device, bool loopback, const OpenAlOptions& op
     error = "OpenAL could not give " + std::to_string(voices) + " voices";
     return false;
   }
-  for (ALuint s : sources_) {
+  make_spares(voices);
+  for (ALuint s : all_sources()) {
     // Every voice plays straight, without distance or panning.
     alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(s, AL_POSITION, 0, 0, 0);
     alSourcef(s, AL_ROLLOFF_FACTOR, 0);
   }
   read_timing();
+  read_mix_state();
   return true;
+}
+
+// Twice as many spare sources as voices: every voice can be stopped (and fade) twice within a
+// fade's time. Without them a stop is abrupt, but still a stop.
+void OpenAlSound::make_spares(int voices) {
+  spares_.assign(static_cast<std::size_t>(2 * voices), 0);
+  alGenSources(static_cast<ALsizei>(spares_.size()), spares_.data());
+  if (alGetError() != AL_NO_ERROR) spares_.clear();
+}
+
+// Whether the limiter is on, and the device's clock of mixed sound, which tells when a fade is done.
+void OpenAlSound::read_mix_state() {
+  ALCint on = ALC_FALSE;
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter")) alcGetIntegerv(device_, ALC_OUTPUT_LIMITER_SOFT, 1, &on);
+  limiter_ = on == ALC_TRUE;
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock"))
+    clock_fn_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
 }
 
 void OpenAlSound::read_timing() {
@@ -307,9 +331,10 @@ std::string describe(const DeviceTiming& t) {
 OpenAlSound::~OpenAlSound() {
   if (context_) {
     alcMakeContextCurrent(context_);
-    if (!sources_.empty()) {
-      alSourceStopv(static_cast<ALsizei>(sources_.size()), sources_.data());
-      alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
+    std::vector<ALuint> all = all_sources();
+    if (!all.empty()) {
+      alSourceStopv(static_cast<ALsizei>(all.size()), all.data());
+      alDeleteSources(static_cast<ALsizei>(all.size()), all.data());
     }
     for (auto& [name, b] : buffers_) alDeleteBuffers(1, &b);
     alcMakeContextCurrent(nullptr);
@@ -321,8 +346,8 @@ OpenAlSound::~OpenAlSound() {
 unsigned OpenAlSound::buffer_for(const std::string& name) {
   auto it = buffers_.find(name);
   if (it != buffers_.end()) {
-    // A voice still playing the old buffer lets go of it first.
-    for (ALuint s : sources_) {
+    // A source still playing the old buffer lets go of it first.
+    for (ALuint s : all_sources()) {
       ALint b = 0;
       alGetSourcei(s, AL_BUFFER, &b);
       if (static_cast<ALuint>(b) == it->second) {
@@ -424,7 +449,7 @@ bool OpenAlSound::load(const std::filesystem::path& dir, const std::vector<std::
   return true;
 }
 
-void OpenAlSound::start(int voice, const std::string& asset, double pitch, bool loop) {
+void OpenAlSound::start(int voice, const std::string& asset, double pitch, bool loop, double gain) {
   const ALuint s = sources_.at(static_cast<std::size_t>(voice));
   alSourceStop(s);
   auto it = buffers_.find(asset);
@@ -436,13 +461,33 @@ void OpenAlSound::start(int voice, const std::string& asset, double pitch, bool 
   alSourcei(s, AL_BUFFER, static_cast<ALint>(it->second));
   alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(s, AL_PITCH, static_cast<ALfloat>(pitch));
+  alSourcef(s, AL_GAIN, static_cast<ALfloat>(gain));
   alSourcePlay(s);
 }
 
-void OpenAlSound::stop(int voice) { alSourceStop(sources_.at(static_cast<std::size_t>(voice))); }
+// The voice is free at once: its source goes on at gain 0, which OpenAL reaches by a ramp over the
+// next period it mixes, and the voice takes a spare source.
+void OpenAlSound::stop(int voice) {
+  ALuint& s = sources_.at(static_cast<std::size_t>(voice));
+  ALint state = AL_STOPPED;
+  alGetSourcei(s, AL_SOURCE_STATE, &state);
+  const ALuint fresh = state == AL_PLAYING ? spare_source() : 0;
+  if (!fresh) {
+    alSourceStop(s);
+    return;
+  }
+  alSourcef(s, AL_GAIN, 0);
+  fading_.push_back({s, mixed_ns()});
+  fade_asked_ = true;
+  s = fresh;
+}
 
 void OpenAlSound::set_pitch(int voice, double pitch) {
   alSourcef(sources_.at(static_cast<std::size_t>(voice)), AL_PITCH, static_cast<ALfloat>(pitch));
+}
+
+void OpenAlSound::set_gain(int voice, double gain) {
+  alSourcef(sources_.at(static_cast<std::size_t>(voice)), AL_GAIN, static_cast<ALfloat>(gain));
 }
 
 bool OpenAlSound::finished(int voice) {
@@ -452,18 +497,82 @@ bool OpenAlSound::finished(int voice) {
   return state != AL_PLAYING && state != AL_PAUSED;
 }
 
+std::vector<unsigned> OpenAlSound::all_sources() const {
+  std::vector<unsigned> all = sources_;
+  all.insert(all.end(), spares_.begin(), spares_.end());
+  for (const Fade& f : fading_) all.push_back(f.source);
+  return all;
+}
+
+std::int64_t OpenAlSound::mixed_ns() {
+  if (clock_fn_) {
+    ALCint64SOFT ns = 0;
+    reinterpret_cast<LPALCGETINTEGER64VSOFT>(clock_fn_)(device_, ALC_DEVICE_CLOCK_SOFT, 1, &ns);
+    return ns;
+  }
+  return frames_ended_ * 1'000'000'000 / kFrameRate;
+}
+
+// A fade is mixed once a device has mixed two periods since it was asked for: the one under way
+// then, and the one that ramps. The loopback device mixes only when asked, so for it the next
+// block, which ramps, is enough.
+void OpenAlSound::reap_fades() {
+  if (fading_.empty()) return;
+  const std::int64_t now = mixed_ns();
+  const std::int64_t wait =
+      loopback_ ? 1 : 2 * std::int64_t{1'000'000'000} * period_frames() / std::max(1, rate_);
+  for (auto f = fading_.begin(); f != fading_.end();) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(f->source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING && now - f->from_ns < wait) {
+      ++f;
+      continue;
+    }
+    alSourceStop(f->source);
+    spares_.push_back(f->source);
+    f = fading_.erase(f);
+  }
+}
+
+// A spare source; when none is left, the one fading longest is cut short and taken.
+unsigned OpenAlSound::spare_source() {
+  if (spares_.empty()) reap_fades();
+  if (spares_.empty() && !fading_.empty()) {
+    alSourceStop(fading_.front().source);
+    spares_.push_back(fading_.front().source);
+    fading_.erase(fading_.begin());
+  }
+  if (spares_.empty()) return 0;
+  const ALuint s = spares_.back();
+  spares_.pop_back();
+  return s;
+}
+
+// OpenAL ramps a change of gain over the block it mixes next: after a stop that block is
+// `kFadeMs` long, so a fade lasts as long as on a device with periods of that length.
 void OpenAlSound::render(float* out, int frames) {
   if (!loopback_ || !render_fn_ || frames <= 0) return;
-  reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_fn_)(device_, out, frames);
+  const auto mix = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_fn_);
+  int first = frames;
+  if (fade_asked_) {
+    first = std::clamp(static_cast<int>(rate_ * kFadeMs / 1000), 1, frames);
+    fade_asked_ = false;
+  }
+  mix(device_, out, first);
+  if (first < frames) mix(device_, out + static_cast<std::ptrdiff_t>(first) * 2, frames - first);
 }
 
 void OpenAlSound::end_frame() {
-  if (!clocked_ || !loopback_) return;
-  clock_rest_ += rate_ / kFrameRate;
-  const int n = static_cast<int>(clock_rest_);
-  clock_rest_ -= n;
-  scratch_.resize(static_cast<std::size_t>(n) * 2);
-  render(scratch_.data(), n);
+  ++frames_ended_;
+  if (clocked_ && loopback_) {
+    clock_rest_ += rate_ / kFrameRate;
+    const int n = static_cast<int>(clock_rest_);
+    clock_rest_ -= n;
+    scratch_.resize(static_cast<std::size_t>(n) * 2);
+    render(scratch_.data(), n);
+    if (tap_) tap_(scratch_.data(), n);
+  }
+  reap_fades();
 }
 
 }  // namespace dk

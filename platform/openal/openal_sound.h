@@ -1,11 +1,14 @@
 // The OpenAL Soft sound back end: a fixed pool of sources (the voices) over buffers decoded from
 // Ogg Vorbis at start. The rules of handles, priority and pitch live in SoundSystem; this only
-// realises voices. It opens the machine's playback device, or OpenAL's loopback device, which mixes
+// realises voices. A stopped voice's source is handed to a pool of fading sources, which OpenAL
+// ramps to silence over one mixing period before it is stopped, while the voice takes a fresh
+// source at once. OpenAL Soft's output limiter is asked for, so the mix never passes full scale. It opens the machine's playback device, or OpenAL's loopback device, which mixes
 // into memory on request (tests, benchmarks and headless runs).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,6 +33,9 @@ struct OpenAlOptions {
 // configuration of their own: periods of 440 sample frames (10 ms at 44.1 kHz; OpenAL Soft scales
 // the size with the rate it opens at), three of them in the device's buffer.
 inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 440\nperiods = 3\n";
+
+// How long a stopped sound fades out on the loopback device (a device fades over its period).
+inline constexpr double kFadeMs = 8;
 
 // What the opened device really uses, read back from OpenAL.
 struct DeviceTiming {
@@ -70,13 +76,16 @@ class OpenAlSound : public SoundBackend {
 
   int voice_count() const override { return static_cast<int>(sources_.size()); }
   bool has(const std::string& asset) const override { return buffers_.count(asset) != 0; }
-  void start(int voice, const std::string& asset, double pitch, bool loop) override;
+  void start(int voice, const std::string& asset, double pitch, bool loop, double gain) override;
   void stop(int voice) override;
   void set_pitch(int voice, double pitch) override;
+  void set_gain(int voice, double gain) override;
   bool finished(int voice) override;
 
   // Loopback only: mixes `frames` sample frames of interleaved stereo float into `out`.
   void render(float* out, int frames);
+  // Loopback only: is given every block the clock mixes (interleaved stereo float, sample frames).
+  void on_mixed(std::function<void(const float*, int)> tap) { tap_ = std::move(tap); }
   // Loopback only: at the end of every frame, mixes (and drops) one frame's worth of sound, so the
   // voices run on the program's clock as they would on a device.
   void clock_by_frames(bool on) { clocked_ = on; }
@@ -85,6 +94,10 @@ class OpenAlSound : public SoundBackend {
   int rate() const { return rate_; }
   // What the device uses, read back when it was opened.
   const DeviceTiming& timing() const { return timing_; }
+  // Whether OpenAL Soft's output limiter is on, read back from the device.
+  bool limiter() const { return limiter_; }
+  // Sources still fading out after a stop.
+  int fading() const { return static_cast<int>(fading_.size()); }
   // Sample frames in one mixing period: the device's, or for the loopback device, which mixes
   // whatever it is asked for, the block of the requested refresh.
   int period_frames() const { return timing_.refresh > 0 ? rate_ / timing_.refresh : rate_ / refresh_; }
@@ -94,14 +107,33 @@ class OpenAlSound : public SoundBackend {
   OpenAlSound() = default;
   bool init(ALCdevice* device, bool loopback, const OpenAlOptions& options, std::string& error);
   void read_timing();
+  void make_spares(int voices);
+  void read_mix_state();
   unsigned buffer_for(const std::string& name);
+  std::vector<unsigned> all_sources() const;
+  // Stops the fading sources whose ramp OpenAL has mixed, and gives them back to the spares.
+  void reap_fades();
+  unsigned spare_source();
+  std::int64_t mixed_ns();
+
+  struct Fade {
+    unsigned source = 0;
+    std::int64_t from_ns = 0;  // the device's clock when the fade was asked for
+  };
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   bool loopback_ = false;
   int rate_ = 48000;
   int refresh_ = 100;
-  std::vector<unsigned> sources_;
+  std::vector<unsigned> sources_;  // the voices' sources
+  std::vector<unsigned> spares_;   // silent sources a stopped voice takes
+  std::vector<Fade> fading_;
+  bool fade_asked_ = false;  // a fade waits for its ramp in the next block mixed
+  bool limiter_ = false;
+  void* clock_fn_ = nullptr;
+  std::int64_t frames_ended_ = 0;  // without a device clock, the fades go by the program's frames
+  std::function<void(const float*, int)> tap_;
   std::unordered_map<std::string, unsigned> buffers_;
   void* render_fn_ = nullptr;
   DeviceTiming timing_;

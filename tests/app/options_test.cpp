@@ -23,6 +23,13 @@ TEST(Options, ReadsAHeadlessRun) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->online, Online::No);
   EXPECT_TRUE(o->loopback);
+  EXPECT_EQ(o->audio_out, "");
+
+  // Writing the mix to a file mixes through the loopback device.
+  o = parse({"--headless", "--frames", "6", "--audio-out", "mix.wav"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->audio_out, "mix.wav");
+  EXPECT_TRUE(o->loopback);
 }
 
 TEST(Options, ReadsAWindowedRun) {
@@ -64,6 +71,8 @@ TEST(Options, RefusesMistakesAndSaysWhich) {
       {{"--input", "in.txt"}, "--input needs --headless"},
       {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
       {{"--audio", "loopback"}, "--audio needs --headless"},
+      {{"--audio-out", "mix.wav"}, "--audio-out needs --headless"},
+      {{"--headless", "--frames", "5", "--audio-out", ""}, "--audio-out needs a name"},
       {{"--speed"}, "'--speed'"},
       // An empty name would stand for none given (the real settings folder, the default assets).
       {{"--data-dir", ""}, "--data-dir needs a name"},

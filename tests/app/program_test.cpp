@@ -418,14 +418,16 @@ TEST_F(Program, VersionAndVerbose) {
   EXPECT_EQ(r.out, "dokun " DOKUN_VERSION "\n");
   EXPECT_EQ(r.err, "");
 
-  // What was opened, once each: the sound (here the loopback device, its rate and period) and the
-  // two folders.
+  // What was opened, once each: the sound (here the loopback device, its rate and period, with
+  // the output limiter's millisecond of look-ahead queued), whether the limiter is on, and the two
+  // folders.
   auto args = headless(2);
   args.insert(args.end(), {"--verbose", "--audio", "loopback"});
   r = dokun(args, tmp_);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> expected = {
-      "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10.0 ms), 0.0 ms queued to the output",
+      "dokun: audio device: loopback: OpenAL Soft, 48000 Hz, period 480 frames (10.0 ms), 1.0 ms queued to the output",
+      "dokun: output limiter: on",
       "dokun: assets: '" + fs::path(DOKUN_ASSET_DIR).lexically_normal().string() + "'",
       "dokun: data folder: '" + (tmp_ / "data").string() + "'",
   };

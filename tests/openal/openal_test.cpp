@@ -130,7 +130,8 @@ TEST_F(OpenAl, ALoopPlaysOnPastItsLengthAndASingleShotEnds) {
   EXPECT_EQ(peak(seconds(*al, 0.05)), 0.0f);
 }
 
-TEST_F(OpenAl, StopsSilenceWithinOnePeriod) {
+// A stop fades over one period; the limiter's look-ahead delays the output a little more.
+TEST_F(OpenAl, StopsFadeToSilenceWithinTwoPeriods) {
   for (const bool all : {false, true}) {
     auto al = open();
     ASSERT_TRUE(al);
@@ -143,7 +144,7 @@ TEST_F(OpenAl, StopsSilenceWithinOnePeriod) {
       sound.stop_all();
     else
       sound.stop("t300");
-    render(*al, al->period_frames());
+    render(*al, 2 * al->period_frames());
     const std::vector<float> after = seconds(*al, 0.1);
     EXPECT_LT(amplitude_at(after, al->rate(), 300), 1e-4) << (all ? "stop all" : "stop by asset");
     if (all) {
@@ -161,6 +162,10 @@ TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
   ASSERT_TRUE(al);
   ASSERT_EQ(al->voice_count(), 4);
   SoundSystem sound(*al);
+  // Headroom for four tones, so that the limiter, idle, leaves their spectrum as it is.
+  MixGains quieter;
+  quieter.master = 0.4;
+  sound.set_mix(quieter);
   std::vector<SoundHandle> low;
   for (const char* name : {"t300", "t400", "t500", "t600"}) low.push_back(sound.play(name, 1, false));
   const SoundHandle high = sound.play("t800", 10, false);
@@ -169,12 +174,81 @@ TEST_F(OpenAl, WithFourVoicesPriorityDecidesWhoPlays) {
   EXPECT_FALSE(sound.playing(low[0]));  // the oldest priority-1 voice was taken
   EXPECT_TRUE(sound.playing(high));
   EXPECT_FALSE(sound.playing(none));
-  render(*al, al->period_frames());
+  render(*al, 2 * al->period_frames());
   const std::vector<float> mix = seconds(*al, 0.1);
   const int r = al->rate();
   EXPECT_LT(amplitude_at(mix, r, 300), 1e-3);
-  for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.1) << hz << " Hz";
+  for (double hz : {400, 500, 600, 800}) EXPECT_GT(amplitude_at(mix, r, hz), 0.05) << hz << " Hz";
   EXPECT_LT(amplitude_at(mix, r, 1000), 1e-3);
+}
+
+TEST_F(OpenAl, AStoppedVoiceIsFreeAtOnceWhileItsSoundFadesOverAPeriod) {
+  auto al = open(1);
+  ASSERT_TRUE(al);
+  SoundSystem sound(*al);
+  const SoundHandle first = sound.play("t300", 1, true);
+  seconds(*al, 0.05);
+  sound.stop("t300");
+  EXPECT_FALSE(sound.playing(first));
+  const SoundHandle next = sound.play("t800", 1, false);  // the only voice is free again
+  EXPECT_TRUE(sound.playing(next));
+  EXPECT_EQ(al->fading(), 1);
+  // The first period still holds the stopped tone, falling; after it the tone is gone.
+  const std::vector<float> fade = left(render(*al, al->period_frames()));
+  const std::size_t quarter = fade.size() / 4;
+  const std::vector<float> early(fade.begin(), fade.begin() + quarter), late(fade.end() - quarter, fade.end());
+  EXPECT_GT(amplitude_at(early, al->rate(), 300), 0.1);
+  EXPECT_LT(amplitude_at(late, al->rate(), 300), amplitude_at(early, al->rate(), 300) / 3);
+  render(*al, al->period_frames());
+  EXPECT_LT(amplitude_at(seconds(*al, 0.1), al->rate(), 300), 1e-4);
+  sound.end_frame();
+  EXPECT_EQ(al->fading(), 0) << "the fading source is given back";
+}
+
+TEST_F(OpenAl, ASoundStartedTwiceInAFrameIsAsLoudAsOnce) {
+  auto al = open();
+  ASSERT_TRUE(al);
+  SoundSystem sound(*al);
+  sound.play("tone", 1, true);
+  const double once = amplitude_at(seconds(*al, 0.2), al->rate(), 440);
+  sound.end_frame();
+  sound.stop_all();
+  render(*al, 2 * al->period_frames());
+  sound.end_frame();
+  for (int k = 0; k < 4; ++k) sound.play("tone", 1, true);
+  EXPECT_EQ(sound.playing_count("tone"), 4);
+  EXPECT_NEAR(amplitude_at(seconds(*al, 0.2), al->rate(), 440), once, once * 0.01);
+  // In the next frame it adds: a second start there is a second sound.
+  sound.end_frame();
+  sound.play("tone", 1, true);
+  EXPECT_GT(amplitude_at(seconds(*al, 0.2), al->rate(), 440), once * 1.2);
+}
+
+TEST_F(OpenAl, KindsPlayAtTheirGainsAndTheLimiterKeepsTheMixUnderFullScale) {
+  auto al = open();
+  ASSERT_TRUE(al);
+  EXPECT_TRUE(al->limiter());
+  SoundSystem sound(*al);
+  MixGains mix;
+  mix.master = 0.5;
+  mix.kind[static_cast<std::size_t>(SoundKind::Loop)] = 0.5;
+  mix.kind_of["t400"] = SoundKind::Loop;
+  sound.set_mix(mix);
+  sound.play("t300", 1, true);  // a note: the master gain
+  sound.play("t400", 1, true);  // a loop: a quarter
+  const std::vector<float> both = seconds(*al, 0.2);
+  EXPECT_NEAR(amplitude_at(both, al->rate(), 400) / amplitude_at(both, al->rate(), 300), 0.5, 0.01);
+
+  // Sixty-four tones at full gain would reach eleven times full scale.
+  sound.set_mix({});
+  const char* names[] = {"t300", "t400", "t500", "t600", "t800", "t1000"};
+  for (int k = 0; k < 64; ++k) {
+    sound.end_frame();  // each in a frame of its own, so that they add
+    sound.play(names[k % 6], 1, true);
+  }
+  const std::vector<float> loud = render(*al, al->rate());
+  EXPECT_LE(peak(loud), 1.0f + 1e-6f) << "full scale, to a float's rounding";
+  EXPECT_GT(peak(loud), 0.5f);
 }
 
 // The machine's playback device as OpenAL Soft's null output, whose mixer thread runs real periods
