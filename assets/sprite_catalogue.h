@@ -44,6 +44,7 @@ enum class Kind : std::uint8_t {
   Equalizer,   // level bars that move frame by frame
   Controls,    // a small map of the keyboard screen's controls
   BendMarks,   // the bend keys' marks, one line of `text` on each key's visible face
+  Chosen,      // a check mark in a dark badge at the top right: the chosen one of a set of buttons
 };
 
 // Surfaces the theme pictures are made of.
@@ -82,6 +83,10 @@ struct Look {
   Anim anim = Anim::None;
   double alpha = 1;  // opacity of the whole picture
   double at = 0.5;   // where along its side a callout's arrow stands
+  // A panel that stands at the picture's origin in a picture of the whole screen, which it dims
+  // around itself: the panel's size (0: the panel fills the picture).
+  int panel_w = 0, panel_h = 0;
+  int reserve = 0;  // the height a panel keeps free at its bottom for the buttons that stand on it
 };
 
 struct SpriteDef {

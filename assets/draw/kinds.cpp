@@ -81,6 +81,13 @@ TextStyle lit_text(Rgb c, double size) {
   return st;
 }
 
+// The number of characters of a UTF-8 text ("−1" is two, like "+1").
+std::size_t letters(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+  }));
+}
+
 bool dark_colour(Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 0.5; }
 
 // ---- keys ----
@@ -361,7 +368,7 @@ void control_face(Ctx& c, double x, double y, double w, double h, bool round) {
   const int lines = static_cast<int>(split_lines(c.l.text).size());
   if (wide) st.size = std::min(h * 0.42, 17.0);
   else if (lines > 1) st.size = std::max(s * 0.34, kMinTextSize);
-  else if (c.l.text.size() <= 2) st.size = s * 0.5;
+  else if (letters(c.l.text) <= 2) st.size = s * 0.5;
   else st.size = std::max(s * 0.36, 14.0);
   draw_text(cr, c.l.text, tx, y + h * 0.12, tw, h * 0.76, st);
 }
@@ -450,31 +457,28 @@ void glow(Ctx& c) {
 void led(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
-  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
-  if (c.l.variant == 1) {
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-    stop(halo, 0, col, 0.9);
-    stop(halo, 1, col, 0);
-    cairo_set_source(cr, halo);
-    cairo_arc(cr, cx, cy, R, 0, kTau);
-    cairo_fill(cr);
-    cairo_pattern_destroy(halo);
-  }
-  const double r = R * 0.62;
+  // A light set in a dark bezel with a pale edge: the bezel stands out on a light background, the
+  // edge and the light on a dark one.
+  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2 - 0.5;
+  cairo_arc(cr, cx, cy, R, 0, kTau);
+  set(cr, rgb(0xd8dce4));
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, R - 1, 0, kTau);
+  set(cr, rgb(0x121418));
+  cairo_fill(cr);
+  const double r = R - 3;
   cairo_arc(cr, cx, cy, r, 0, kTau);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
   if (c.l.variant == 1) {
     stop(p, 0, {1, 1, 1});
-    stop(p, 0.5, shade(col, 0.3));
+    stop(p, 0.45, shade(col, 0.3));
     stop(p, 1, col);
   } else {
     stop(p, 0, shade(col, 0.2));
     stop(p, 1, shade(col, -0.7));
   }
   paint_pattern(cr, p);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-  cairo_set_line_width(cr, std::max(0.6, R * 0.12));
-  cairo_stroke(cr);
+  cairo_new_path(cr);
 }
 
 void sparkle(Ctx& c) {
@@ -648,7 +652,8 @@ void label(Ctx& c) {
       break;
     default: st = light_text(14); break;
   }
-  const double pad = c.l.variant >= 2 ? 2 : 1;
+  // A label on a control's face keeps 3 px inside the face, whose rim is about 2 px.
+  const double pad = c.l.variant >= 2 ? 2 : 5;
   // Labels keep a readable size and rather narrow their letters a little than shrink.
   st.min_size = kMinTextSize;
   st.squeeze = 0.8;
@@ -693,47 +698,66 @@ void note_names(Ctx& c) {
   }
 }
 
+// How dark an overlay makes the screen around its panel: dark enough that the controls under it
+// are plainly out of play.
+constexpr double kDimAlpha = 0.62;
+
 void panel(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb accent = rgb(c.l.c1);
-  const double r = std::min(16.0, std::min(c.w, c.h) * 0.1);
-  drop_shadow_rect(cr, 2, 2, c.w - 4, c.h - 5, r, 0.5);
-  rounded_rect(cr, 1.5, 1, c.w - 3, c.h - 3.5, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(p, 0, rgb(0x2c313c), 0.97);
-  stop(p, 1, rgb(0x111318), 0.97);
+  double W = c.w, H = c.h;
+  cairo_save(cr);
+  if (c.l.panel_w > 0) {
+    // An overlay of the whole screen: dimmed around the panel, which stands at the origin.
+    cairo_set_source_rgba(cr, 0.02, 0.02, 0.04, kDimAlpha);
+    cairo_paint(cr);
+    cairo_translate(cr, c.d.ox, c.d.oy);
+    W = c.l.panel_w;
+    H = c.l.panel_h;
+  }
+  const double r = std::min(16.0, std::min(W, H) * 0.1);
+  if (c.l.panel_w == 0) drop_shadow_rect(cr, 2, 2, W - 4, H - 5, r, 0.5);
+  rounded_rect(cr, 1.5, 1, W - 3, H - 3.5, r);
+  // Opaque: nothing of what the panel covers shows through it.
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
+  stop(p, 0, rgb(0x2c313c));
+  stop(p, 1, rgb(0x111318));
   paint_pattern(cr, p);
   set(cr, accent, 0.85);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  rounded_rect(cr, 5, 4.5, c.w - 10, c.h - 10.5, std::max(2.0, r - 3));
+  rounded_rect(cr, 5, 4.5, W - 10, H - 10.5, std::max(2.0, r - 3));
   cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  const double title_h = std::min(c.h * (c.l.sub.empty() ? 0.16 : 0.2), 56.0);
-  if (c.l.text.empty() && c.l.sub.empty()) return;
-  TextStyle st = lit_text(accent, std::max(title_h * 0.62, kMinTextSize));
-  st.min_size = kMinTextSize;
-  st.fill = legible(shade(accent, 0.25), rgb(0x2c313c));
-  st.glow_alpha = 0.1;
-  draw_text(cr, c.l.text, 12, 8, c.w - 24, title_h, st);
-  if (c.l.sub.empty()) return;
-  const double ly = 8 + title_h + 4;
-  cairo_move_to(cr, c.w * 0.1, ly);
-  cairo_line_to(cr, c.w * 0.9, ly);
-  set(cr, accent, 0.45);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  const auto lines = split_lines(c.l.sub);
-  TextStyle body;
-  body.bold = false;
-  body.fill = kIvoryRgb;
-  body.size = std::clamp((c.h - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
-  body.min_size = kMinTextSize;
-  body.line_gap = 1.4;
-  body.align = c.l.variant == 1 ? -1 : 0;
-  const double margin = c.l.variant == 1 ? c.w * 0.07 : 16;
-  draw_text(cr, c.l.sub, margin, ly + 6, c.w - 2 * margin, c.h - ly - 18, body);
+  const double room = H - c.l.reserve;  // the part that carries the words
+  const double title_h = std::min(room * (c.l.sub.empty() ? 0.16 : 0.2), 56.0);
+  if (!c.l.text.empty() || !c.l.sub.empty()) {
+    TextStyle st = lit_text(accent, std::max(title_h * 0.62, kMinTextSize));
+    st.min_size = kMinTextSize;
+    st.fill = legible(shade(accent, 0.25), rgb(0x2c313c));
+    st.glow_alpha = 0.1;
+    draw_text(cr, c.l.text, 12, 8, W - 24, title_h, st);
+  }
+  if (!c.l.sub.empty()) {
+    const double ly = 8 + title_h + 4;
+    cairo_move_to(cr, W * 0.1, ly);
+    cairo_line_to(cr, W * 0.9, ly);
+    set(cr, accent, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    const auto lines = split_lines(c.l.sub);
+    TextStyle body;
+    body.bold = false;
+    body.fill = kIvoryRgb;
+    body.size = std::clamp((room - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
+    body.min_size = kMinTextSize;
+    body.line_gap = 1.4;
+    body.align = c.l.variant == 1 ? -1 : 0;
+    const double margin = c.l.variant == 1 ? W * 0.07 : 16;
+    draw_text(cr, c.l.sub, margin, ly + 6, W - 2 * margin, room - ly - (c.l.reserve ? 8 : 18), body);
+  }
+  cairo_restore(cr);
 }
 
 void callout(Ctx& c) {
@@ -959,17 +983,16 @@ void wheel(Ctx& c) {
 
 void emblem(Ctx& c) {
   cairo_t* cr = c.cr;
-  // A dark tile with a medallion of the material and the name under it: the tile keeps the name
-  // legible on every background.
+  // A dark tile framed in gold, a medallion of the material at its left and the name beside it,
+  // kept inside the frame: the tile keeps the name legible on every background.
   const Rgb tile = rgb(0x1b1e24);
   rounded_rect(cr, 0.5, 0.5, c.w - 1, c.h - 1, 6);
-  set(cr, tile, 0.92);
+  set(cr, tile);
   cairo_fill_preserve(cr);
-  set(cr, rgb(0xe9bd55), 0.8);
-  cairo_set_line_width(cr, 1);
+  set(cr, rgb(0xe9bd55), 0.9);
+  cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  const double name_h = 15, R = (c.h - name_h - 5) / 2;
-  const double cx = c.w / 2, cy = R + 3;
+  const double R = c.h / 2 - 5, cx = 5 + R, cy = c.h / 2;
   cairo_save(cr);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   cairo_clip(cr);
@@ -986,12 +1009,13 @@ void emblem(Ctx& c) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   TextStyle st;
-  st.size = kMinTextSize;
+  st.size = 14;
   st.min_size = kMinTextSize;
   st.condensed = true;
-  st.squeeze = 0.75;
+  st.squeeze = 0.85;
   st.fill = legible(rgb(0xfff1c8), tile);
-  draw_text(cr, c.l.text, 1, c.h - name_h - 1, c.w - 2, name_h, st);
+  const double left = cx + R + 4, inset = 5;  // the frame, then 3 px clear of it
+  draw_text(cr, c.l.text, left, inset, c.w - left - inset, c.h - 2 * inset, st);
 }
 
 void shine(Ctx& c) {
@@ -1366,6 +1390,18 @@ void bend_marks(Ctx& c) {
 // ---- frames ----
 
 // Makes the frames of an animated picture differ.
+void chosen(Ctx& c) {
+  cairo_t* cr = c.cr;
+  const double r = std::min(c.w, c.h) * 0.24, cx = c.w - r - 0.5, cy = r + 0.5;
+  cairo_arc(cr, cx, cy, r, 0, kTau);
+  set(cr, rgb(0x121418));
+  cairo_fill_preserve(cr);
+  set(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  draw_icon(cr, Icon::Check, cx, cy, r * 1.5, {1, 1, 1}, 0, c.frame);
+}
+
 void animate(Ctx& c) {
   if (c.d.frames <= 1 || c.l.anim == Anim::None) return;
   cairo_t* cr = c.cr;
@@ -1462,6 +1498,7 @@ void draw_frame(cairo_t* cr, const SpriteDef& d, int frame) {
     case Kind::Line: line(c); break;
     case Kind::NoteNames: note_names(c); break;
     case Kind::Panel: panel(c); break;
+    case Kind::Chosen: chosen(c); break;
     case Kind::Led: led(c); break;
     case Kind::Shine: shine(c); break;
     case Kind::Glass: glass(c); break;
