@@ -27,8 +27,7 @@ const Named kTempos[] = {
     {"yuz30", "130"}, {"yuz40", "140"}, {"yuz50", "150"},
 };
 
-// Tempo step buttons: each shows its step on its own picture; the label drawn over it is empty, so
-// the step is drawn once.
+// Tempo step buttons: each shows its step on its own picture, once.
 const Named kTempoButtons[] = {
     {"aa6", "−3"}, {"aa5", "−2"}, {"ddoksans", "−2"}, {"aa4", "−1"}, {"yuzonn", "−1"},
     {"aa7duz", "0"}, {"aa1", "+1"}, {"yuzoyusss", "+1"}, {"aa2", "+2"}, {"yyuzotuz", "+2"},
@@ -113,20 +112,17 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
 
       // The advertisement prompt that unlocks rhythm bank C, its notice, and the offline message.
       // The prompt's box holds its two buttons in its bottom part.
-      {"arka_rek_acik", 270, 160, 1, 0, 0, prompt_panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?", 52)},
+      {"arka_rek_acik", 270, 160, 1, 0, 0, with_variant(prompt_panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?", 52), 2)},
       {"yes_rek_acik", 120, 40, 1, 0, 0, pad(0x17663a, kWhite, "Evet", Icon::Check)},
       {"no_rek_acik", 120, 40, 1, 0, 0, pad(0x9a2f2a, kWhite, "Hayır", Icon::Close)},
-      {"acildilar", 270, 160, 1, 0, 0, panel("Teşekkürler!", "C bankası açıldı", kGreen)},
+      {"acildilar", 270, 160, 1, 0, 0, with_variant(panel("Teşekkürler!", "C bankası açıldı", kGreen), 2)},
       {"baglanti_yok", 560, 160, 1, 0, 0, panel("İnternet bağlantısı yok", "Reklam izlemek için internete bağlan\nve yeniden dene.", kRed)},
   };
   out.insert(out.end(), rows.begin(), rows.end());
 
   for (const Named& r : kRhythms) out.push_back({r.name, 112, 40, 1, 0, 0, screen(r.text, "", kGreen)});
   for (const Named& t : kTempos) out.push_back({t.name, 40, 40, 1, 0, 0, screen(t.text, "tempo", kCyan)});
-  for (const Named& t : kTempoButtons) {
-    out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
-    out.push_back({std::string("etiket_") + t.name, 40, 40, 1, 0, 0, empty()});
-  }
+  for (const Named& t : kTempoButtons) out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
   for (int b = 0; b < 5; ++b) {
     const std::string l = kBankLetters[b];
     out.push_back({"bank" + l + "_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, l, kCyan)});

@@ -94,8 +94,8 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       // it stands beside what it points at and clear of the controls around it: o_tan3 above its
       // place (which lies on the instrument buttons), o_tan4 20 below its place (which lies on
       // the second row of instrument buttons), tan1 and o_tan6 reaching left of theirs.
-      {"tan1", 110, 40, 1, 55, 13, callout("Dokun ve\nbaşla", kPointNone)},
-      {"o_tan2", 80, 44, 1, 0, 4, callout("Varyasyon:\nVAR'a dokun", kPointUp, 0.25)},
+      {"tan1", 110, 44, 1, 55, 13, callout("Dokun ve\nbaşla", kPointNone)},
+      {"o_tan2", 80, 52, 1, 0, 4, callout("Varyasyon:\nVAR'a dokun", kPointUp, 0.25)},
       {"o_tan3", 74, 40, 1, 0, 40, callout("A'ya\ndokun", kPointRight, 1.0)},
       {"o_tan4", 120, 40, 1, 0, -20, callout("Bir ritim başlat,\nsonra buraya dokun", kPointNone)},
       {"o_tan5", 118, 40, 1, 0, 18, callout("Üçüncüye dokun", kPointDown, 0.85)},

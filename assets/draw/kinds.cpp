@@ -457,16 +457,17 @@ void glow(Ctx& c) {
 void led(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
-  // A light set in a dark bezel with a pale edge: the bezel stands out on a light background, the
-  // edge and the light on a dark one.
-  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2 - 0.5;
+  // A light set in a bezel of a dark ring round a pale one: the dark ring stands out on a light
+  // background, the pale one (and a lit light) on a dark one. Each ring is over 2 px wide, so it
+  // keeps its colour in the pixels.
+  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
   cairo_arc(cr, cx, cy, R, 0, kTau);
-  set(cr, rgb(0xd8dce4));
-  cairo_fill(cr);
-  cairo_arc(cr, cx, cy, R - 1, 0, kTau);
   set(cr, rgb(0x121418));
   cairo_fill(cr);
-  const double r = R - 3;
+  cairo_arc(cr, cx, cy, R - 2.6, 0, kTau);
+  set(cr, rgb(0xe4e8ee));
+  cairo_fill(cr);
+  const double r = R - 4.6;
   cairo_arc(cr, cx, cy, r, 0, kTau);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
   if (c.l.variant == 1) {
@@ -578,8 +579,8 @@ void plate(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb text = rgb(c.l.c1);
   const double r = std::min(10.0, c.h * 0.3);
-  drop_shadow_rect(cr, 1, 1, c.w - 2, c.h - 3, r, 0.45);
-  rounded_rect(cr, 1, 0.5, c.w - 2, c.h - 2.5, r);
+  drop_shadow_rect(cr, 2, 1, c.w - 4, c.h - 3, r, 0.45);
+  rounded_rect(cr, 2, 0.5, c.w - 4, c.h - 2.5, r);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
@@ -715,7 +716,9 @@ void panel(Ctx& c) {
     W = c.l.panel_w;
     H = c.l.panel_h;
   }
-  const double r = std::min(16.0, std::min(W, H) * 0.1);
+  // A box laid over a block of controls has tight corners, so that it covers the controls in its
+  // corners wholly.
+  const double r = (c.l.variant & 2) ? 5 : std::min(16.0, std::min(W, H) * 0.1);
   if (c.l.panel_w == 0) drop_shadow_rect(cr, 2, 2, W - 4, H - 5, r, 0.5);
   rounded_rect(cr, 1.5, 1, W - 3, H - 3.5, r);
   // Opaque: nothing of what the panel covers shows through it.
@@ -753,8 +756,9 @@ void panel(Ctx& c) {
     body.size = std::clamp((room - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
     body.min_size = kMinTextSize;
     body.line_gap = 1.4;
-    body.align = c.l.variant == 1 ? -1 : 0;
-    const double margin = c.l.variant == 1 ? W * 0.07 : 16;
+    const bool left = (c.l.variant & 1) != 0;
+    body.align = left ? -1 : 0;
+    const double margin = left ? W * 0.07 : 16;
     draw_text(cr, c.l.sub, margin, ly + 6, W - 2 * margin, room - ly - (c.l.reserve ? 8 : 18), body);
   }
   cairo_restore(cr);
@@ -764,7 +768,8 @@ void callout(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb accent = rgb(c.l.c1);
   const double a = 12;  // room for the arrow on its side
-  double x = 1, y = 1, w = c.w - 2, h = c.h - 3;
+  // The frame keeps 2 px inside the picture, so a hint at the screen's edge shows all its frame.
+  double x = 2, y = 1, w = c.w - 4, h = c.h - 3;
   switch (c.l.variant) {
     case kPointUp: y += a; h -= a; break;
     case kPointDown: h -= a; break;
@@ -822,7 +827,7 @@ void callout(Ctx& c) {
   st.condensed = true;
   st.squeeze = 0.85;
   st.line_gap = 1.15;
-  draw_text(cr, c.l.text, x + 5, y + 1, w - 10, h - 2, st);
+  draw_text(cr, c.l.text, x + 5, y + 4, w - 10, h - 8, st);
 }
 
 // ---- theme skins ----
@@ -1458,9 +1463,16 @@ void animate(Ctx& c) {
     }
     case Anim::Blink: {
       const double a = 0.7 * ((c.frame * 3) % c.d.frames) / c.d.frames;
+      cairo_save(cr);
+      if (c.l.kind == Kind::Led) {
+        // A light blinks inside its bezel, which stays as it is.
+        cairo_arc(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2 - 4.6, 0, kTau);
+        cairo_clip(cr);
+      }
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
       cairo_set_source_rgba(cr, 0, 0, 0, a);
       cairo_paint(cr);
+      cairo_restore(cr);
       break;
     }
   }

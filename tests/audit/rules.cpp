@@ -87,16 +87,30 @@ const std::vector<Allowed>& allowed_covers() {
       {std::regex("o_ekran_arka|o_face|o_web|o_ayarlar|o_acik_ietsim|o_cikis_tusu|o_kirmizi|o_sari|o_yesil|o_mavi|"
                   "o_mor|o_pembe|o_yavruagzi|o_geriy"),
        std::regex("banka_ekrani"), "the settings panel lies over the bank display, which it keeps blank", true},
-      {std::regex("o_tanits"), std::regex(".*"), "the introduction overlay is shown over the intro pictures", true},
-      {std::regex("arka_rek_acik|yes_rek_acik|no_rek_acik|acildilar"), std::regex(".*"),
-       "the advertisement prompt and its notice lie over the instrument controls while they show", true},
-      {std::regex("interstitial"), std::regex(".*"), "the full-screen advertisement covers everything until closed",
-       true},
       {std::regex(".*"), std::regex("o_ef\\d|o_pirilti.*|buu|o_efekt1"),
        "a drifting decoration passes behind what stands in its way", true},
   };
   return a;
 }
+
+// Overlays: they may cover what lies under them wholly (it is out of play while they show), never
+// in part. The parts of one overlay count together.
+struct Overlay {
+  std::regex what;
+  const char* reason;
+};
+const std::vector<Overlay>& overlays() {
+  static const std::vector<Overlay> o = {
+      {std::regex("o_tanits"), "the introduction overlay dims the intro screen around its panel"},
+      {std::regex("arka_rek_acik|yes_rek_acik|no_rek_acik"),
+       "the advertisement prompt dims the screen around its box while it shows"},
+      {std::regex("acildilar"), "the notice lies over the instrument controls while it shows"},
+      {std::regex("interstitial"), "the full-screen advertisement covers everything until closed"},
+  };
+  return o;
+}
+constexpr double kWhollyCovered = 0.95;  // an overlay over this share of a box covers it wholly
+constexpr double kTouchesOnly = 0.02;    // and under this share only touches its edge
 
 struct Reason {
   std::regex what;
@@ -238,11 +252,15 @@ class Checker {
 
   void run() {
     collect_targets();
-    for (const Target& t : targets_) check_seen(t);
+    for (const Target& t : targets_)
+      if (!under_overlay(t)) check_seen(t);
     check_layout();
     for (const PlacedText& t : texts_) check_text(t);
     check_marks();
     check_pointers();
+    check_on_screen();
+    check_margins();
+    check_lights();
   }
   double min_cap_height = kMinCapHeight;
 
@@ -353,6 +371,68 @@ class Checker {
     return -1;
   }
 
+  // The overlay a draw call is part of, or -1.
+  int overlay_of(const std::string& by) {
+    auto it = overlay_cache_.find(by);
+    if (it != overlay_cache_.end()) return it->second;
+    int k = -1;
+    for (std::size_t o = 0; o < overlays().size(); ++o)
+      if (matches(overlays()[o].what, by)) k = static_cast<int>(o);
+    overlay_cache_[by] = k;
+    return k;
+  }
+  // The share of an area covered by the overlay that covers most of it, counting the calls drawn
+  // after `after`, other than those of the overlay `own` (an overlay does not cover its own parts).
+  struct Under {
+    int overlay = -1;
+    double share = 0;
+  };
+  Under overlay_share(const Area& area, long after, int own) {
+    Under best;
+    const Area a = clip_to_screen(area);
+    if (a.w() <= 0 || a.h() <= 0) return best;
+    for (int o = 0; o < static_cast<int>(overlays().size()); ++o) {
+      if (o == own) continue;
+      std::vector<std::size_t> calls;
+      for (std::size_t j = static_cast<std::size_t>(after + 1); j < drawn_.size(); ++j)
+        if (overlay_of(drawn_[j].by) == o && overlap(boxes_[j], a)) calls.push_back(j);
+      if (calls.empty()) continue;
+      long covered = 0, total = 0;
+      for (double y = std::floor(a.t) + 0.5; y < a.b; y += 1)
+        for (double x = std::floor(a.l) + 0.5; x < a.r; x += 1) {
+          ++total;
+          double clear = 1;
+          for (std::size_t j : calls) clear *= 1 - pics().opacity_at(drawn_[j].cmd, x, y);
+          if (1 - clear >= kCovers) ++covered;
+        }
+      const double share = total ? static_cast<double>(covered) / total : 0;
+      if (share > best.share) best = {o, share};
+    }
+    return best;
+  }
+  // An overlay over a target: wholly (the target is out of play, and excused), in part (a fault),
+  // or not at all. True when the target needs no further check.
+  bool under_overlay(const Target& t) {
+    long last = -1;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+      if (self_drawn(t, j)) last = static_cast<long>(j);
+    const Under u = overlay_share(t.box, last, overlay_of(t.name));
+    if (u.share >= kWhollyCovered) {
+      out_of_play_.insert(t.name + "\n" + std::to_string(t.id) + where(t.box));
+      f_.excused.push_back(t.name + " lies wholly under an overlay: " + overlays()[u.overlay].reason);
+      return true;
+    }
+    if (u.share > kTouchesOnly) {
+      f_.faults.push_back(std::string("overlay: ") + overlays()[u.overlay].reason + ", but covers only " + fmt(100 * u.share, 0) +
+                          "% of " + t.name + " " + where(t.box) + ": an overlay covers a control wholly or not at all");
+      return true;
+    }
+    return false;
+  }
+  bool out_of_play(const Target& t) const {
+    return out_of_play_.count(t.name + "\n" + std::to_string(t.id) + where(t.box)) > 0;
+  }
+
   // Rule 1: a control (and a thing a player reads) shows, and nothing covers its centre.
   void check_seen(const Target& t) {
     const Area box = clip_to_screen(t.box);
@@ -399,7 +479,7 @@ class Checker {
   void check_layout() {
     std::vector<const Target*> touch;
     for (const Target& t : targets_)
-      if (t.kind != Kind::Indicator) touch.push_back(&t);
+      if (t.kind != Kind::Indicator && !out_of_play(t)) touch.push_back(&t);
     for (std::size_t a = 0; a < touch.size(); ++a) {
       const Target& t = *touch[a];
       const Area on = clip_to_screen(t.box);
@@ -444,6 +524,17 @@ class Checker {
       }
     if (on.w() < ink.w() - 0.5 || on.h() < ink.h() - 0.5) {
       f_.faults.push_back("rule 2: " + label + " runs off the screen " + where(ink));
+      return;
+    }
+    // Under an overlay: hidden wholly while it shows, or cut, which is a fault.
+    const Under u = overlay_share(ink, static_cast<long>(pt.call), overlay_of(d.by));
+    if (u.share >= kWhollyCovered) {
+      f_.excused.push_back(label + " lies wholly under an overlay: " + overlays()[u.overlay].reason);
+      return;
+    }
+    if (u.share > kTouchesOnly) {
+      f_.faults.push_back(std::string("overlay: ") + overlays()[u.overlay].reason + ", but cuts " + label + " (" +
+                          fmt(100 * u.share, 0) + "% of it covered)");
       return;
     }
     // Covered by what is drawn later (not its own lights)?
@@ -496,10 +587,20 @@ class Checker {
     for (const Target& t : targets_) {
       if (t.kind == Kind::Indicator) continue;
       std::vector<std::string> words;
+      std::vector<const PlacedText*> mine;
       for (const PlacedText& pt : texts_) {
         const double cx = (pt.ink.l + pt.ink.r) / 2, cy = (pt.ink.t + pt.ink.b) / 2;
-        if (inside(t.box, cx, cy) && own(t, pt.call)) words.push_back(pt.line->text);
+        if (inside(t.box, cx, cy) && own(t, pt.call)) {
+          words.push_back(pt.line->text);
+          mine.push_back(&pt);
+        }
       }
+      // A mark is drawn once: two of its texts on top of each other read doubled.
+      for (std::size_t a = 0; a < mine.size(); ++a)
+        for (std::size_t b = a + 1; b < mine.size(); ++b)
+          if (mine[a]->call != mine[b]->call && overlap(mine[a]->ink, mine[b]->ink))
+            f_.faults.push_back("marks: " + t.name + " draws '" + mine[b]->line->text + "' over '" +
+                                mine[a]->line->text + "': its mark reads doubled");
       const char* pictured = nullptr;
       for (const Reason& r : marked_by_picture())
         if (matches(r.what, t.name)) pictured = r.reason;
@@ -529,6 +630,129 @@ class Checker {
       std::string names;
       for (const std::string& n : types) names += (names.empty() ? "" : ", ") + n;
       f_.faults.push_back("marks: " + names + " look the same ('" + mark.substr(mark.find('\n') + 1) + "')");
+    }
+  }
+
+  // Every picture lies wholly on the screen, unless it is meant to run past the edge (the key
+  // faces run below it as registered) or slide in and out; and nothing is cut by the screen's
+  // edge lines.
+  void check_on_screen() {
+    static const std::regex past_edge(
+        "o_ses_kontrol|yazilari_doremi|doremi_durdurucu_.*|kenar_cizgisi|banner|interstitial|o_ef\\d|o_efekt1|buu|"
+        "o_pirilti.*|yazilar2|o_cd");
+    std::vector<std::size_t> edges;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+      if (drawn_[j].by == "kenar_cizgisi") edges.push_back(j);
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (d.cmd.kind != RecordingRenderer::Cmd::Sprite || d.cmd.alpha < 0.05 || d.cmd.angle != 0) continue;
+      if (matches(past_edge, d.by)) continue;
+      const Area ink = pics().opaque_box(d.cmd);
+      if (ink.w() <= 0) continue;
+      const Area on = clip_to_screen(ink);
+      if (on.w() <= 0 || on.h() <= 0) continue;  // wholly off: not shown
+      if (ink.w() >= kScreenW - 1 || ink.h() >= kScreenH - 1) continue;  // a background or a dim: under the lines
+      // Cut: running past the edge, or reaching its last pixel, where the picture's own edge (a
+      // frame's far side) is lost.
+      if (on.w() < ink.w() - 0.5 || on.h() < ink.h() - 0.5 || ink.l < 1 || ink.t < 1 || ink.r > kScreenW - 1 ||
+          ink.b > kScreenH - 1) {
+        f_.faults.push_back("on screen: " + d.cmd.name + " of " + d.by + " " + where(ink) + " is cut by the screen's edge");
+        continue;
+      }
+      for (std::size_t e : edges) {
+        if (e < j) continue;
+        const Area line = pics().opaque_box(drawn_[e].cmd);
+        if (line.w() > 0 && overlap(line, ink)) {
+          f_.faults.push_back("on screen: " + d.cmd.name + " of " + d.by + " " + where(ink) +
+                              " is cut by the edge line " + where(line));
+          break;
+        }
+      }
+    }
+  }
+
+  // Text stays at least 3 px inside the face or frame it is drawn on: the solid picture of the same
+  // object under it (a text with no face of its own, a headline, is left out).
+  void check_margins() {
+    constexpr double kMargin = 3, kSolid = 0.6;
+    for (const PlacedText& pt : texts_) {
+      const Drawn& d = drawn_[pt.call];
+      if (d.id == 0 && d.by != "interstitial") continue;
+      bool skip = false;
+      for (const Reason& r : incidental_text()) skip = skip || matches(r.what, d.by);
+      if (skip) continue;
+      const double cx = (pt.ink.l + pt.ink.r) / 2, cy = (pt.ink.t + pt.ink.b) / 2;
+      Area face{};
+      for (std::size_t k = 0; k < drawn_.size(); ++k) {
+        if (drawn_[k].id != d.id || drawn_[k].by != d.by || drawn_[k].cmd.kind != RecordingRenderer::Cmd::Sprite) continue;
+        double fill = 0;
+        const Area b = pics().opaque_box(drawn_[k].cmd, &fill);
+        if (fill < kSolid || !inside(b, cx, cy) || b.w() * b.h() <= face.w() * face.h()) continue;
+        if (b.w() * b.h() < 2 * pt.ink.w() * pt.ink.h()) continue;  // the text's own letters
+        if (b.w() >= kScreenW - 1) continue;  // a whole-screen picture is no face
+        face = b;
+      }
+      if (face.w() <= 0) continue;
+      const double m = std::min({pt.ink.l - face.l, face.r - pt.ink.r, pt.ink.t - face.t, face.b - pt.ink.b});
+      const std::string label = "'" + pt.line->text + "' (" + d.cmd.name + " of " + d.by + ")";
+      if (m < kMargin - 0.25)
+        f_.faults.push_back("margins: " + label + " stands " + fmt(m) + " px from the edge of its face " + where(face) +
+                            ", less than 3");
+    }
+  }
+
+  // Status lights: at least 16 px across, and either the light or its rim at least 3:1 against
+  // what lies around it.
+  void check_lights() {
+    static const std::regex lights("start_efeki|o_lamba|o_ak\\d|o_acik_ietsim");
+    constexpr double kMinLight = 16, kLightContrast = 3;
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (!matches(lights, d.by) || d.cmd.kind != RecordingRenderer::Cmd::Sprite || d.cmd.alpha < 0.5) continue;
+      if (d.cmd.name == "kenar") continue;
+      const Area ink = pics().opaque_box(d.cmd);
+      if (ink.w() <= 0) continue;
+      const std::string what = d.by + " (" + d.cmd.name + ") " + where(ink);
+      if (overlay_share(ink, static_cast<long>(j), overlay_of(d.by)).share >= kWhollyCovered) continue;  // out of play
+      if (ink.w() < kMinLight - 0.5 || ink.h() < kMinLight - 0.5) {
+        f_.faults.push_back("lights: " + what + " is " + fmt(ink.w(), 0) + " x " + fmt(ink.h(), 0) +
+                            " px, less than 16 across");
+        continue;
+      }
+      // The light by rings, 1 to 4 px in from its edge (the fourth holding all the rest), and the
+      // outside within 3 px of it: a light stands out when one of its rings does.
+      auto solid = [&](int x, int y) { return pics().opacity_at(d.cmd, x + 0.5, y + 0.5) >= kCovers; };
+      double sum[5] = {0, 0, 0, 0, 0}, n[5] = {0, 0, 0, 0, 0};  // rings 1 to 4 at 0 to 3, around at 4
+      for (int y = static_cast<int>(ink.t) - 3; y < static_cast<int>(std::ceil(ink.b)) + 3; ++y)
+        for (int x = static_cast<int>(ink.l) - 3; x < static_cast<int>(std::ceil(ink.r)) + 3; ++x) {
+          if (x < 0 || y < 0 || x >= frame_.w || y >= frame_.h) continue;
+          const bool in = solid(x, y);
+          double near_out = 99, near_in = 99;
+          for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+              const double dist = std::hypot(dx, dy);
+              if (solid(x + dx, y + dy)) near_in = std::min(near_in, dist);
+              else near_out = std::min(near_out, dist);
+            }
+          const int kind =
+              in ? static_cast<int>(std::clamp(std::round(near_out), 1.0, 4.0)) - 1 : (near_in <= 3.5 ? 4 : -1);
+          if (kind < 0) continue;
+          const auto* px = frame_.at(x, y);
+          sum[kind] += relative_luminance(px[0], px[1], px[2]);
+          n[kind] += 1;
+        }
+      if (n[4] == 0) continue;
+      const double around = sum[4] / n[4];
+      double best = 1;
+      int ring = 0;
+      for (int k = 0; k < 4; ++k)
+        if (n[k] > 0 && contrast_ratio(sum[k] / n[k], around) > best) {
+          best = contrast_ratio(sum[k] / n[k], around);
+          ring = k + 1;
+        }
+      const std::string got = what + ": " + fmt(best, 2) + ":1 against its surroundings (ring " + std::to_string(ring) + ")";
+      f_.marks.push_back(got);
+      if (best < kLightContrast) f_.faults.push_back("lights: " + got + ", under 3:1");
     }
   }
 
@@ -583,6 +807,8 @@ class Checker {
   std::vector<PlacedText> texts_;
   std::vector<Target> targets_;
   std::map<std::string, const Allowed*> allowed_cache_;
+  std::map<std::string, int> overlay_cache_;
+  std::set<std::string> out_of_play_;
 };
 
 // The hue (degrees) and saturation of a mean colour.
