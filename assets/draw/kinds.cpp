@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "assets/draw/icons.h"
+#include "keyboard/touch_keys.h"
 
 namespace dk::draw {
 
@@ -13,9 +14,14 @@ namespace {
 
 constexpr double kTau = 2 * M_PI;
 
-// Left edges of the twelve note keys, where the key skins lay their material.
-constexpr std::array<double, 12> kKeyX = {12, 77, 141, 206, 272, 338, 401, 466, 533, 598, 662, 726};
-constexpr double kKeyW = 64;
+// Left edges of the twelve note keys, where the key skins lay their material, from the key
+// controller's table.
+constexpr std::array<double, 12> kKeyX = [] {
+  std::array<double, 12> x{};
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = keyboard::kNoteKeys[i].x;
+  return x;
+}();
+constexpr double kKeyW = keyboard::kNoteW;
 constexpr double kKeyVisible = 125;  // the part of a key above the screen's bottom edge, less a margin
 
 const Rgb kInkRgb = rgb(0x1d1a16);
@@ -1351,7 +1357,7 @@ void controls(Ctx& c) {
     cairo_stroke(cr);
   }
   for (double kx : kKeyX) {
-    rounded_rect(cr, mx + (kx + 1) * k, my + 353 * k, (kKeyW - 2) * k, 124 * k, 1.5);
+    rounded_rect(cr, mx + (kx + 1) * k, my + keyboard::kNoteTop * k, (kKeyW - 2) * k, 124 * k, 1.5);
     set(cr, kIvoryRgb);
     cairo_fill(cr);
   }

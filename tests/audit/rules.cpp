@@ -21,23 +21,19 @@ constexpr double kShownShare = 0.15;       // a control shows when this share of
 constexpr double kTextCovered = 0.1;       // a text whose ink box is covered this far cannot be read
 constexpr double kPressedContrast = 1.25;  // a pressed key differs this much from an unpressed one
 
-// ---- the keyboard's touch keys, as the key controller registers them ----
+// ---- the keyboard's touch keys: read from the virtual keys the key controller registers ----
 
-struct KeyRect {
-  const char* name;
-  double x, y, w, h;
-};
-const KeyRect kKeys[] = {
-    {"note key low do", 12, 353, 64, 160},   {"note key low re", 77, 353, 64, 160},
-    {"note key low mi", 141, 353, 64, 160},  {"note key low fa", 206, 353, 64, 160},
-    {"note key low sol", 272, 353, 64, 160}, {"note key low la", 338, 353, 64, 160},
-    {"note key low si", 401, 353, 64, 160},  {"note key high do", 466, 353, 64, 160},
-    {"note key high re", 533, 353, 64, 160}, {"note key high mi", 598, 353, 64, 160},
-    {"note key high fa", 662, 353, 64, 160}, {"note key high sol", 726, 353, 64, 160},
-    {"bend key -3%", 120, 210, 50, 32},       {"bend key -2%", 120, 185, 50, 32},
-    {"bend key -1%", 120, 160, 50, 32},       {"bend key +1%", 120, 135, 50, 32},
-    {"bend key +2%", 120, 110, 50, 32},       {"bend key +3%", 120, 85, 50, 32},
-};
+// What each key code is to a player.
+const std::map<int, std::string>& key_names() {
+  static const std::map<int, std::string> n = {
+      {96, "note key low do"},   {37, "note key low re"},   {38, "note key low mi"},   {40, "note key low fa"},
+      {39, "note key low sol"},  {97, "note key low la"},   {98, "note key low si"},   {99, "note key high do"},
+      {100, "note key high re"}, {101, "note key high mi"}, {102, "note key high fa"}, {103, "note key high sol"},
+      {120, "bend key -3%"},     {121, "bend key -2%"},     {32, "bend key -1%"},      {16, "bend key +1%"},
+      {36, "bend key +2%"},      {27, "bend key +3%"},
+  };
+  return n;
+}
 
 bool matches(const std::regex& r, const std::string& s) { return std::regex_match(s, r); }
 
@@ -318,8 +314,11 @@ class Checker {
       targets_.push_back({i->name(), i->id, i->sprite, pics().box(c), touch ? Kind::Control : Kind::Indicator});
     }
     if (keys)
-      for (const KeyRect& k : kKeys)
-        targets_.push_back({k.name, 0, "", {k.x, k.y, k.x + k.w, k.y + k.h}, Kind::Key});
+      for (const Input::KeyRect& k : w_.input().vkeys()) {
+        auto name = key_names().find(k.code);
+        const std::string n = name == key_names().end() ? "key " + std::to_string(k.code) : name->second;
+        targets_.push_back({n, 0, "", {k.x, k.y, k.x + k.w, k.y + k.h}, Kind::Key});
+      }
   }
 
   // Whether draw call j belongs to target t: drawn by it, or a light or mark that belongs to it.
