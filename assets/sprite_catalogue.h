@@ -17,7 +17,8 @@ enum class Kind : std::uint8_t {
   LetterKey,   // small ivory key cap; variant 0 "L", 1 inverted "T", 2 reversed "L"; c1 the ivory
   Button,      // round glossy button: c1 body, c2 icon or text colour
   Pad,         // rounded-square glossy pad: c1 body, c2 icon or text colour
-  Glow,        // soft light in c1; variant 0 disc, 1 ring that leaves the middle clear, 2 screen light
+  Glow,        // soft light in c1; variant 0 disc, 1 ring that leaves the middle clear, 2 screen light,
+               // 3 a flash: a solid band round the rim
   Screen,      // backlit display: text in c1, a smaller second line `sub`
   Plate,       // rounded plate of a material with engraved text
   Label,       // transparent but for the text; variant 0 light, 1 dark, 2 glowing symbol in c1,

@@ -105,7 +105,9 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       // Accents: the two indicators, the flash of a press, its marker and the sustained light.
       {"ritim_atak1", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "1")},
       {"ritim_atak2", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "2")},
-      {"atak_isik", 24, 24, 1, 0, 0, glow(0xffd36b)},
+      // The flash stands where its creator puts it (38 right and 22 below the indicator); its origin
+      // lays the light round the indicator itself, so the press shows where it was made.
+      {"atak_isik", 32, 32, 1, 42, 26, glow(0xffd36b, 3)},
       {"atakim", 8, 8, 1, 0, 0, led(kAmber, 1)},
       {"Atakim2", 24, 24, 1, 0, 0, glow(kRed)},
       {"bolsuk", 24, 24, 1, 0, 0, glow(kBlue)},

@@ -425,6 +425,13 @@ void glow(Ctx& c) {
     stop(p, 0.62, col, 0);
     stop(p, 0.84, col, 0.8);
     stop(p, 1, col, 0);
+  } else if (c.l.variant == 3) {
+    // A flash: a solid bright band round the rim of what it lights, its middle left clear.
+    stop(p, 0, col, 0);
+    stop(p, 0.66, col, 0);
+    stop(p, 0.72, shade(col, 0.5), 1);
+    stop(p, 0.97, col, 1);
+    stop(p, 1, col, 0);
   } else {
     stop(p, 0, shade(col, 0.7), 0.95);
     stop(p, 0.25, col, 0.75);
@@ -460,20 +467,22 @@ void glow(Ctx& c) {
   }
 }
 
+constexpr double kLedBezel = 4.6;  // a light's bezel, at 16 px across
+
 void led(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
   // A light set in a bezel of a dark ring round a pale one: the dark ring stands out on a light
   // background, the pale one (and a lit light) on a dark one. Each ring is over 2 px wide, so it
   // keeps its colour in the pixels.
-  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
+  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2, k = std::min(1.0, R / 8);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   set(cr, rgb(0x121418));
   cairo_fill(cr);
-  cairo_arc(cr, cx, cy, R - 2.6, 0, kTau);
+  cairo_arc(cr, cx, cy, R - 2.6 * k, 0, kTau);
   set(cr, rgb(0xe4e8ee));
   cairo_fill(cr);
-  const double r = R - 4.6;
+  const double r = R - kLedBezel * k;
   cairo_arc(cr, cx, cy, r, 0, kTau);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
   if (c.l.variant == 1) {
@@ -1403,7 +1412,7 @@ void bend_marks(Ctx& c) {
 // Makes the frames of an animated picture differ.
 void chosen(Ctx& c) {
   cairo_t* cr = c.cr;
-  const double r = std::min(c.w, c.h) * 0.24, cx = c.w - r - 0.5, cy = r + 0.5;
+  const double r = std::min(c.w, c.h) * 0.27, cx = c.w - r - 0.5, cy = r + 0.5;
   cairo_arc(cr, cx, cy, r, 0, kTau);
   set(cr, rgb(0x121418));
   cairo_fill_preserve(cr);
@@ -1472,7 +1481,8 @@ void animate(Ctx& c) {
       cairo_save(cr);
       if (c.l.kind == Kind::Led) {
         // A light blinks inside its bezel, which stays as it is.
-        cairo_arc(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2 - 4.6, 0, kTau);
+        const double R = std::min(c.w, c.h) / 2;
+        cairo_arc(cr, c.w / 2, c.h / 2, R - kLedBezel * std::min(1.0, R / 8), 0, kTau);
         cairo_clip(cr);
       }
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);

@@ -105,7 +105,9 @@ std::vector<Planned> layout() {
       // Status lights are 16 px across.
       {{"o_ak1", "o_ak2", "o_ak3", "iskxc"}, 16, 16},
       {{"isaxc"}, 16, 16, 3},
-      {{"ritim_atak1", "ritim_atak2", "atak_isik", "Atakim2", "bolsuk"}, 24, 24},
+      {{"ritim_atak1", "ritim_atak2", "Atakim2", "bolsuk"}, 24, 24},
+      // The flash is created 38 right of and 22 below its indicator, and lies round it.
+      {{"atak_isik"}, 32, 32, 1, false, 42, 26},
       {{"atakim"}, 8, 8},
       {{"arka_rek_acik", "acildilar"}, 270, 160},
       {{"yes_rek_acik", "no_rek_acik"}, 120, 40},

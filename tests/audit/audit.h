@@ -34,6 +34,10 @@ struct Extra {
   bool open_hand = false;      // the hand hint shows an open hand, not one raised finger
   double min_cap_height = 0;   // a larger reading size for the state's texts (a message screen)
   int theme = 0;               // the colour theme shown: its background has the colour of its name
+  // Pictures that show a change of state in the checked frame (a press, a choice): without them
+  // the frame must differ plainly, in at least a 16 px light's worth of pixels at 3:1.
+  std::string status_pictures;
+  std::string status_what;
 };
 
 // A player on the real program: the game with a fresh data folder holding the given settings, and

@@ -921,6 +921,35 @@ Finding audit_state(const State& st, int number, AuditContext& ctx) {
       }
     }
   }
+  if (!st.extra.status_pictures.empty()) {
+    // The frame again without the pictures that show the change: enough pixels must differ.
+    const std::regex shows(st.extra.status_pictures);
+    std::vector<Drawn> without;
+    for (const Drawn& d : drawn)
+      if (d.cmd.kind != RecordingRenderer::Cmd::Sprite || !std::regex_match(d.cmd.name, shows)) without.push_back(d);
+    if (without.size() == drawn.size()) {
+      f.faults.push_back("status: nothing shows " + st.extra.status_what);
+    } else {
+      const std::filesystem::path plain = ctx.out_dir / (prefix + file + "_unchanged.png");
+      if (!ctx.drawer->draw(without, p.w().services(), plain, error)) {
+        f.faults.push_back("the frame could not be drawn: " + error);
+        return f;
+      }
+      const Image other = read_png(plain);
+      constexpr long kLightPixels = 200;  // a 16 px round light
+      long changed = 0;
+      for (int y = 0; y < frame.h && y < other.h; ++y)
+        for (int x = 0; x < frame.w && x < other.w; ++x) {
+          const auto* a = frame.at(x, y);
+          const auto* b = other.at(x, y);
+          if (contrast_ratio(relative_luminance(a[0], a[1], a[2]), relative_luminance(b[0], b[1], b[2])) >= 3) ++changed;
+        }
+      const std::string what = st.extra.status_what + ": " + std::to_string(changed) + " pixels change by 3:1";
+      f.marks.push_back(what);
+      if (changed < kLightPixels)
+        f.faults.push_back("status: " + what + ", fewer than a 16 px light's " + std::to_string(kLightPixels));
+    }
+  }
   if (st.extra.open_hand) {
     Instance* hand = p.w().first("o_tker_eli");
     if (!hand) {
