@@ -174,6 +174,18 @@ const std::vector<Reason>& alike_on_purpose() {
   return a;
 }
 
+// Controls that form one set: their marks are read together, so they are of one size.
+const std::vector<Reason>& sets_of_one_size() {
+  static const std::vector<Reason> a = {
+      {std::regex("a_1|a_2|a1|a2|a3"), "the fine-tune buttons"},
+      {std::regex("aa6|aa5|ddoksans|aa4|yuzonn|aa7duz|aa1|yuzoyusss|aa2|yyuzotuz|aa3|ab3|ab4"), "the tempo buttons"},
+      {std::regex("aa_\\d+_bos|aa_\\d+"), "the rhythm slots"},
+      {std::regex("sesbank_._(kapali|acik)|ses_bank_._acik"), "the sound banks"},
+  };
+  return a;
+}
+constexpr double kSameSize = 1.0;  // cap heights of one set differ by less than this
+
 // Tutorial hints and what each asks the player to touch: its arrow ends on it.
 struct Pointer {
   const char* hint;
@@ -257,6 +269,7 @@ class Checker {
     check_on_screen();
     check_margins();
     check_lights();
+    check_sizes();
   }
   double min_cap_height = kMinCapHeight;
 
@@ -572,6 +585,7 @@ class Checker {
     if (kind != LetterHeight::Symbols)
       got += ", " + std::string(kind == LetterHeight::Cap ? "cap" : "x") + " height " + fmt(r.cap_height) + " px";
     f_.texts.push_back(got);
+    if (kind == LetterHeight::Cap) heights_.push_back({d.by, line.text, r.cap_height});
     if (r.contrast < kMinContrast) f_.faults.push_back("rule 2: " + label + " has a contrast of " + fmt(r.contrast) + ":1");
     const double need = kind == LetterHeight::Cap ? min_cap_height : min_cap_height * kMinXHeight / kMinCapHeight;
     if (kind != LetterHeight::Symbols && r.cap_height < need)
@@ -700,6 +714,23 @@ class Checker {
     }
   }
 
+  // The marks of one set of controls are of one size.
+  void check_sizes() {
+    for (const Reason& set : sets_of_one_size()) {
+      const Height* low = nullptr;
+      const Height* high = nullptr;
+      for (const Height& h : heights_) {
+        if (!matches(set.what, h.by)) continue;
+        if (!low || h.cap < low->cap) low = &h;
+        if (!high || h.cap > high->cap) high = &h;
+      }
+      if (!low || high->cap - low->cap < kSameSize) continue;
+      f_.faults.push_back("sizes: in " + std::string(set.reason) + ", '" + low->text + "' of " + low->by + " is " +
+                          fmt(low->cap) + " px high and '" + high->text + "' of " + high->by + " " + fmt(high->cap) +
+                          " px: one set, one size");
+    }
+  }
+
   // Status lights: at least 16 px across, and either the light or its rim at least 3:1 against
   // what lies around it.
   void check_lights() {
@@ -807,6 +838,11 @@ class Checker {
   std::vector<Target> targets_;
   std::map<std::string, const Allowed*> allowed_cache_;
   std::map<std::string, int> overlay_cache_;
+  struct Height {
+    std::string by, text;
+    double cap;
+  };
+  std::vector<Height> heights_;  // of every text read that reaches the cap height
   std::set<std::string> out_of_play_;
 };
 
