@@ -467,7 +467,7 @@ void glow(Ctx& c) {
   }
 }
 
-constexpr double kLedBezel = 4.6;  // a light's bezel, at 16 px across
+constexpr double kLedBezel = 5;  // a light's bezel, at 16 px across
 
 void led(Ctx& c) {
   cairo_t* cr = c.cr;
@@ -479,7 +479,7 @@ void led(Ctx& c) {
   cairo_arc(cr, cx, cy, R, 0, kTau);
   set(cr, rgb(0x121418));
   cairo_fill(cr);
-  cairo_arc(cr, cx, cy, R - 2.6 * k, 0, kTau);
+  cairo_arc(cr, cx, cy, R - 3 * k, 0, kTau);
   set(cr, rgb(0xe4e8ee));
   cairo_fill(cr);
   const double r = R - kLedBezel * k;
