@@ -151,6 +151,18 @@ Area Pictures::opaque_box(const RecordingRenderer::Cmd& c, double* fill) {
   return {whole.l + l * sx, whole.t + t * sy, whole.l + (l + o.box.w()) * sx, whole.t + (t + o.box.h()) * sy};
 }
 
+std::vector<long> Pictures::opacities(const std::string& name, int frame) {
+  std::vector<long> n(256, 0);
+  const SpriteInfo* s = info(name);
+  const Image& img = image(name);
+  if (!s || img.empty()) return n;
+  const int frames = std::max(1, s->frames);
+  const int f = ((frame % frames) + frames) % frames;
+  for (int y = 0; y < std::min(s->h, img.h); ++y)
+    for (int x = 0; x < s->w && f * s->w + x < img.w; ++x) ++n[img.at(f * s->w + x, y)[3]];
+  return n;
+}
+
 std::unique_ptr<FrameDrawer> FrameDrawer::open(const app::AssetIndex& index, std::string& error) {
   std::unique_ptr<FrameDrawer> d(new FrameDrawer());
   d->offscreen_ = SdlOffscreen::open(error);

@@ -57,6 +57,8 @@ class Pictures {
   // The screen box of the part of a call's picture that is at least half opaque (unrotated), and
   // the share of that box the part fills; an empty box for a picture with no such part.
   Area opaque_box(const RecordingRenderer::Cmd& c, double* fill = nullptr);
+  // How many pixels of a frame of a picture have each opacity (0 to 255).
+  std::vector<long> opacities(const std::string& name, int frame);
 
  private:
   const Image& image(const std::string& name);

@@ -270,6 +270,7 @@ class Checker {
     check_margins();
     check_lights();
     check_sizes();
+    check_overlays_opaque();
   }
   double min_cap_height = kMinCapHeight;
 
@@ -711,6 +712,38 @@ class Checker {
       if (m < kMargin - 0.25)
         f_.faults.push_back("margins: " + label + " stands " + fmt(m) + " px from the edge of its face " + where(face) +
                             ", less than 3");
+    }
+  }
+
+  // An overlay is opaque where it covers, or dims a whole screen evenly: nothing of what it covers
+  // shows through its panel.
+  void check_overlays_opaque() {
+    constexpr double kSeeThrough = 0.05;  // more than the antialiased rims of a panel
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (overlay_of(d.by) < 0 || d.cmd.alpha < 0.05) continue;
+      const bool whole = boxes_[j].w() >= kScreenW && boxes_[j].h() >= kScreenH;
+      long solid = 0, through = 0;
+      if (d.cmd.kind == RecordingRenderer::Cmd::Rect) {
+        if (whole || d.cmd.alpha >= 0.99) continue;
+        solid = through = 1;
+      } else {
+        const std::vector<long> n = pics().opacities(d.cmd.name, d.cmd.frame);
+        // In a picture of the whole screen, its most common partial opacity is the dim.
+        int dim = -1;
+        if (whole)
+          for (int a = 128; a < 253; ++a)
+            if (n[a] > 0 && (dim < 0 || n[a] > n[dim])) dim = a;
+        for (int a = 0; a < 256; ++a) {
+          const double seen = a / 255.0 * d.cmd.alpha;
+          if (seen < kCovers) continue;
+          solid += n[a];
+          if (seen < 0.99 && !(dim >= 0 && std::abs(a - dim) <= 8)) through += n[a];
+        }
+      }
+      if (solid > 0 && through > kSeeThrough * solid)
+        f_.faults.push_back("overlay: " + d.cmd.name + " of " + d.by + " lets " + fmt(100.0 * through / solid, 0) +
+                            "% of what it covers show through: an overlay is opaque, or dims a whole screen");
     }
   }
 
