@@ -17,7 +17,8 @@ enum class Kind : std::uint8_t {
   LetterKey,   // small ivory key cap; variant 0 "L", 1 inverted "T", 2 reversed "L"; c1 the ivory
   Button,      // round glossy button: c1 body, c2 icon or text colour
   Pad,         // rounded-square glossy pad: c1 body, c2 icon or text colour
-  Glow,        // soft light in c1; variant 0 disc, 1 ring that leaves the middle clear, 2 screen light
+  Glow,        // soft light in c1; variant 0 disc, 1 ring that leaves the middle clear, 2 screen light,
+               // 3 a flash: a solid band round the rim
   Screen,      // backlit display: text in c1, a smaller second line `sub`
   Plate,       // rounded plate of a material with engraved text
   Label,       // transparent but for the text; variant 0 light, 1 dark, 2 glowing symbol in c1,
@@ -44,6 +45,7 @@ enum class Kind : std::uint8_t {
   Equalizer,   // level bars that move frame by frame
   Controls,    // a small map of the keyboard screen's controls
   BendMarks,   // the bend keys' marks, one line of `text` on each key's visible face
+  Chosen,      // a check mark in a dark badge at the top right: the chosen one of a set of buttons
 };
 
 // Surfaces the theme pictures are made of.
@@ -82,6 +84,10 @@ struct Look {
   Anim anim = Anim::None;
   double alpha = 1;  // opacity of the whole picture
   double at = 0.5;   // where along its side a callout's arrow stands
+  // A panel that stands at the picture's origin in a picture of the whole screen, which it dims
+  // around itself: the panel's size (0: the panel fills the picture).
+  int panel_w = 0, panel_h = 0;
+  int reserve = 0;  // the height a panel keeps free at its bottom for the buttons that stand on it
 };
 
 struct SpriteDef {

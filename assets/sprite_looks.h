@@ -82,6 +82,18 @@ inline Look line(std::uint32_t colour) { return {.kind = Kind::Line, .c1 = colou
 inline Look panel(std::string title, std::string body, std::uint32_t accent = kGold) {
   return {.kind = Kind::Panel, .c1 = accent, .text = std::move(title), .sub = std::move(body)};
 }
+// A panel with room at its bottom for the buttons that stand on it.
+inline Look prompt_panel(std::string title, std::string body, int reserve) {
+  Look l = panel(std::move(title), std::move(body));
+  l.reserve = reserve;
+  return l;
+}
+// A panel of w x h at the picture's origin, in a picture of the whole screen dimmed around it.
+inline Look screen_overlay(Look l, int w, int h) {
+  l.panel_w = w;
+  l.panel_h = h;
+  return l;
+}
 inline Look led(std::uint32_t colour, int lit) { return {.kind = Kind::Led, .c1 = colour, .variant = lit}; }
 inline Look shine(int variant) { return {.kind = Kind::Shine, .variant = variant}; }
 inline Look of_kind(Kind k, std::uint32_t c1 = 0, std::uint32_t c2 = 0) { return {.kind = k, .c1 = c1, .c2 = c2}; }

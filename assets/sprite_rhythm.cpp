@@ -27,7 +27,7 @@ const Named kTempos[] = {
     {"yuz30", "130"}, {"yuz40", "140"}, {"yuz50", "150"},
 };
 
-// Tempo step buttons: each shows its step, on its own picture and on its label alike.
+// Tempo step buttons: each shows its step on its own picture, once.
 const Named kTempoButtons[] = {
     {"aa6", "−3"}, {"aa5", "−2"}, {"ddoksans", "−2"}, {"aa4", "−1"}, {"yuzonn", "−1"},
     {"aa7duz", "0"}, {"aa1", "+1"}, {"yuzoyusss", "+1"}, {"aa2", "+2"}, {"yyuzotuz", "+2"},
@@ -96,35 +96,35 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
       {"cccasd", 40, 40, 1, 0, 0, button_text(kGraphite, "Özel", 0x9aa3b5)},
       {"kullanyok", 40, 40, 1, 0, 0, button(0x5a2a2a, Icon::Lock, 0xff9a8a)},
       // Mode indicators.
-      {"o_ak1", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
-      {"o_ak2", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
-      {"o_ak3", 12, 12, 1, 0, 0, led(0x8a93a3, 0)},
-      {"iskxc", 12, 12, 1, 0, 0, led(kGreen, 1)},
-      {"isaxc", 12, 12, 4, 0, 0, with_anim(led(kPurple, 1), Anim::Blink)},
+      {"o_ak1", 16, 16, 1, 0, 0, led(0x8a93a3, 0)},
+      {"o_ak2", 16, 16, 1, 0, 0, led(0x8a93a3, 0)},
+      {"o_ak3", 16, 16, 1, 0, 0, led(0x8a93a3, 0)},
+      {"iskxc", 16, 16, 1, 0, 0, led(kGreen, 1)},
+      {"isaxc", 16, 16, 4, 0, 0, with_anim(led(kPurple, 1), Anim::Blink)},
 
       // Accents: the two indicators, the flash of a press, its marker and the sustained light.
       {"ritim_atak1", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "1")},
       {"ritim_atak2", 24, 24, 1, 0, 0, pad(kGraphite, kAmber, "2")},
-      {"atak_isik", 24, 24, 1, 0, 0, glow(0xffd36b)},
+      // The flash stands where its creator puts it (38 right and 22 below the indicator); its origin
+      // lays the light round the indicator itself, so the press shows where it was made.
+      {"atak_isik", 32, 32, 1, 42, 26, glow(0xffd36b, 3)},
       {"atakim", 8, 8, 1, 0, 0, led(kAmber, 1)},
       {"Atakim2", 24, 24, 1, 0, 0, glow(kRed)},
       {"bolsuk", 24, 24, 1, 0, 0, glow(kBlue)},
 
       // The advertisement prompt that unlocks rhythm bank C, its notice, and the offline message.
-      {"arka_rek_acik", 270, 160, 1, 0, 0, panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?")},
+      // The prompt's box holds its two buttons in its bottom part.
+      {"arka_rek_acik", 270, 160, 1, 0, 0, with_variant(prompt_panel("Ritim bankası C", "Ritim bankası C'yi açmak için\nreklam izle?", 52), 2)},
       {"yes_rek_acik", 120, 40, 1, 0, 0, pad(0x17663a, kWhite, "Evet", Icon::Check)},
       {"no_rek_acik", 120, 40, 1, 0, 0, pad(0x9a2f2a, kWhite, "Hayır", Icon::Close)},
-      {"acildilar", 270, 160, 1, 0, 0, panel("Teşekkürler!", "C bankası açıldı", kGreen)},
+      {"acildilar", 270, 160, 1, 0, 0, with_variant(panel("Teşekkürler!", "C bankası açıldı", kGreen), 2)},
       {"baglanti_yok", 560, 160, 1, 0, 0, panel("İnternet bağlantısı yok", "Reklam izlemek için internete bağlan\nve yeniden dene.", kRed)},
   };
   out.insert(out.end(), rows.begin(), rows.end());
 
   for (const Named& r : kRhythms) out.push_back({r.name, 112, 40, 1, 0, 0, screen(r.text, "", kGreen)});
   for (const Named& t : kTempos) out.push_back({t.name, 40, 40, 1, 0, 0, screen(t.text, "tempo", kCyan)});
-  for (const Named& t : kTempoButtons) {
-    out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
-    out.push_back({std::string("etiket_") + t.name, 40, 40, 1, 0, 0, label(t.text)});
-  }
+  for (const Named& t : kTempoButtons) out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
   for (int b = 0; b < 5; ++b) {
     const std::string l = kBankLetters[b];
     out.push_back({"bank" + l + "_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, l, kCyan)});

@@ -43,6 +43,8 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"o_pembe", 40, 40, 1, 0, 0, button(0xf05fa5, Icon::None)},
       {"o_yavruagzi", 40, 40, 1, 0, 0, button(0xff8c69, Icon::None)},
       {"o_geriy", 40, 40, 1, 0, 0, button(kGraphite, Icon::Back, kWhite)},
+      // The mark on the colour button of the theme in use.
+      {"renk_secili", 40, 40, 1, 0, 0, of_kind(Kind::Chosen)},
       {"kelsu_logo", 40, 40, 1, 0, 0, plate(Material::Stage, "kelsu", kGold)},
       {"kelsu_logo_2", 40, 40, 1, 0, 0, plate(Material::Gold, "kelsu", kInk)},
       {"redist_acik", 40, 40, 1, 0, 0, button(0x1f6fa0, Icon::Share, kWhite)},
@@ -57,13 +59,13 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"mor_arka", 800, 480, 1, 0, 0, background(Material::Ocean, 0xb07aff, 0x8a3fd0)},
       {"pembe_arka", 800, 480, 1, 0, 0, background(Material::Metal, 0xff8ac4, 0xf05fa5)},
       {"yavru_arka", 800, 480, 1, 0, 0, background(Material::Gold, 0xffa07a, 0xff8c69)},
-      {"red_shine", 40, 40, 1, 0, 0, emblem(Material::Red, "Kırmızı")},
-      {"zumrut", 40, 40, 1, 0, 0, emblem(Material::Emerald, "Zümrüt")},
-      {"hurda", 40, 40, 1, 0, 0, emblem(Material::Rust, "Hurda")},
-      {"tahta_ko", 40, 40, 1, 0, 0, emblem(Material::Wood, "Tahta")},
-      {"okyanus", 40, 40, 1, 0, 0, emblem(Material::Ocean, "Okyanus")},
-      {"silverz", 40, 40, 1, 0, 0, emblem(Material::Metal, "Gümüş")},
-      {"log_altin", 40, 40, 1, 0, 0, emblem(Material::Gold, "Altın")},
+      {"red_shine", 80, 36, 1, 0, 0, emblem(Material::Red, "Kırmızı")},
+      {"zumrut", 80, 36, 1, 0, 0, emblem(Material::Emerald, "Zümrüt")},
+      {"hurda", 80, 36, 1, 0, 0, emblem(Material::Rust, "Hurda")},
+      {"tahta_ko", 80, 36, 1, 0, 0, emblem(Material::Wood, "Tahta")},
+      {"okyanus", 80, 36, 1, 0, 0, emblem(Material::Ocean, "Okyanus")},
+      {"silverz", 80, 36, 1, 0, 0, emblem(Material::Metal, "Gümüş")},
+      {"log_altin", 80, 36, 1, 0, 0, emblem(Material::Gold, "Altın")},
       {"tus_kara", 800, 127, 1, 0, 0, key_skin(Material::Ebony)},
       {"eski_tuslar", 800, 127, 1, 0, 0, key_skin(Material::Rust)},
       {"tus_tahta", 800, 127, 1, 0, 0, key_skin(Material::Wood)},
@@ -92,8 +94,8 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       // it stands beside what it points at and clear of the controls around it: o_tan3 above its
       // place (which lies on the instrument buttons), o_tan4 20 below its place (which lies on
       // the second row of instrument buttons), tan1 and o_tan6 reaching left of theirs.
-      {"tan1", 110, 40, 1, 45, 13, callout("Dokun ve\nbaşla", kPointNone)},
-      {"o_tan2", 80, 44, 1, 0, 4, callout("Varyasyon:\nVAR'a dokun", kPointUp, 0.25)},
+      {"tan1", 110, 44, 1, 55, 13, callout("Dokun ve\nbaşla", kPointNone)},
+      {"o_tan2", 80, 52, 1, 0, 4, callout("Varyasyon:\nVAR'a dokun", kPointUp, 0.25)},
       {"o_tan3", 74, 40, 1, 0, 40, callout("A'ya\ndokun", kPointRight, 1.0)},
       {"o_tan4", 120, 40, 1, 0, -20, callout("Bir ritim başlat,\nsonra buraya dokun", kPointNone)},
       {"o_tan5", 118, 40, 1, 0, 18, callout("Üçüncüye dokun", kPointDown, 0.85)},
@@ -146,14 +148,15 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"kotrols", 480, 200, 1, 0, 0, of_kind(Kind::Controls, kGold)},
       {"o_welco", 300, 60, 4, 0, 0, with_anim({.kind = Kind::Label, .c1 = kGold, .text = "Hoş geldiniz", .variant = 3}, Anim::Sweep)},
       {"o_devam_tr", 300, 40, 1, 0, 0, plate(Material::Stage, "Devam etmek için dokun", kIvory)},
-      {"o_tanits", 600, 360, 1, 0, 0,
-       with_variant(panel("Dokun'a hoş geldin",
+      // The introduction overlay: a 600 x 360 panel where it stands, the whole screen dimmed around it.
+      {"o_tanits", 800, 480, 1, 100, 60,
+       screen_overlay(with_variant(panel("Dokun'a hoş geldin",
              "Alttaki on iki tuşa dokunarak çal.\n"
              "Soldaki küçük tuşlar son notayı %1–3 büker.\n"
              "Elli çalgı beş ses bankasında: A, B, C, D, E.\n"
              "Ritim yuvaları ritmi çalar, tempo tuşları hızını değiştirir.\n"
              "Varyasyon modunda üç varyasyon düğmesi var.\n"
-             "Renk temasını ayarlar panelinden seç."), 1)},
+             "Renk temasını ayarlar panelinden seç."), 1), 600, 360)},
       {"o_gerisa", 44, 44, 1, 0, 0, button_text(kGraphite, "i", kCyan)},
       {"o_gerisa2", 44, 44, 1, 0, 0, button(kGraphite, Icon::Close, kWhite)},
 

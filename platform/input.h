@@ -74,6 +74,16 @@ class Input {
   int add_vkey(double x, double y, double w, double h, int code);
   void remove_vkey(int handle);
   std::size_t vkey_count() const { return vkeys_.size(); }
+  // The registered virtual keys, in registration order: where each lies and the code it raises.
+  struct KeyRect {
+    double x, y, w, h;
+    int code;
+  };
+  std::vector<KeyRect> vkeys() const {
+    std::vector<KeyRect> out;
+    for (const VKey& k : vkeys_) out.push_back({k.x, k.y, k.w, k.h, k.code});
+    return out;
+  }
 
   const std::array<Touch, kMaxTouches>& touches() const { return touches_; }
   // The point of the touch that moved or went down last (the mouse is touch 0).

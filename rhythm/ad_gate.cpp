@@ -55,6 +55,9 @@ void no(World& w, Instance& self) {
 
 }  // namespace
 
+// How dark the screen around the open prompt is.
+constexpr double kPromptDim = 0.62;
+
 void register_ad_gate(World& w) {
   w.define("reklamkold").create = [](World& w, Instance&) { globals(w).reklam = 1; };
 
@@ -74,6 +77,11 @@ void register_ad_gate(World& w) {
   ObjectType& backdrop = define_look(w, "arka_rek_acik", "arka_rek_acik", kDepthPrompt);
   backdrop.takes_touch = true;
   add_fade_in(backdrop, kFadeFrames, kFadeAlphas);
+  // The screen around the prompt is dimmed as the prompt fades in.
+  backdrop.draw = [](World& w, Instance& self) {
+    w.gfx().rect(0, 0, kScreenW - 1, kScreenH - 1, 0, kPromptDim * self.alpha);
+    w.draw_self(self);
+  };
   const Handler alpha0 = backdrop.alarm[0], alpha1 = backdrop.alarm[1];
   backdrop.alarm[0] = [alpha0](World& w, Instance& self) {
     w.services().interstitial_load();

@@ -127,8 +127,7 @@ void register_tempo(World& w) {
   register_selector(w);
 
   for (const TempoButton& b : kButtons) {
-    ObjectType& t = define_look(w, b.name, b.name);
-    t.draw = draw_with_label(std::string("etiket_") + b.name);
+    ObjectType& t = define_look(w, b.name, b.name);  // its picture carries its step
     t.hold = [b](World& w, Instance&) { set_step(w, b.step, b.held); };
     t.collision.emplace_back(b.partner, [b](World& w, Instance&, Instance&) { set_step(w, b.step, b.contact); });
   }

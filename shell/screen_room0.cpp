@@ -16,13 +16,13 @@
 // Layout, on a grid of 40-pixel cells: every touch target is at least 40 x 40 and no two overlap;
 // nothing touchable or readable lies in the banner's top centre (x 240 to 560, y 0 to 50) or on
 // the note and bend touch keys; the settings panel lies over the bank display and nothing else.
-//   top bar      y 4..44    way out, help and back on the left with the theme's name plate;
+//   top bar      y 4..44    way out, help and back on the left;
 //                           links, logo, redist and the wheel on the right
 //   left column  x 0..120   effect pads, the closing area and its ring; a free row (y 92..132)
 //                           where the tutorial's hints for the variation buttons and the closing
 //                           area stand; the variation buttons; the sharp; the bend indicator
 //   bend keys    x 120..170 y 85..242, with their marks, and the accent lights above them
-//   instruments  x 172..442 the display and bank letter, the sound banks on their plate, the ten
+//   instruments  x 172..442 the display, bank letter and theme name plate, the sound banks on their plate, the ten
 //                           instrument buttons in two rows; free cells at the right of the first
 //                           two rows and a free row below, where hints and the advertisement
 //                           prompt's answers stand
@@ -64,12 +64,13 @@ std::vector<Placement> room0_placements() {
   // Theme controller, background, tutorial start and the flag loader.
   at("renkler_ayar", 0, 0);
   at("arkaplans", 0, 0);
-  at("o_tan_t_m", 735, 225);  // its picture stands at x 690..800, y 212..252
+  at("o_tan_t_m", 735, 225);  // its picture stands at x 680..790, y 212..252
   at("goster_ayar", 0, 0);
 
-  // Theme skins; the name plate in the top bar, the wheel at its right end (origin centre; in
-  // themes without a wheel its empty picture reaches right and down, over nothing touchable).
-  at("tema_isim", 200, 4);
+  // Theme skins; the name plate (80 x 36) in the free cells right of the bank letter; the wheel at
+  // the top bar's right end (origin centre; in themes without a wheel its empty picture reaches
+  // right and down, over nothing touchable).
+  at("tema_isim", 362, 54);
   at("altin_tus", 0, 353);
   at("o_altin_sayilar", 446, 52);
   at("o_camlar", 172, 52);
@@ -90,12 +91,11 @@ std::vector<Placement> room0_placements() {
   p.push_back(edge(0, 476, "kenar_yatay"));
   p.push_back(edge(0, 0, "kenar_dikey"));
   p.push_back(edge(796, 0, "kenar_dikey"));
-  // The advertisement prompt, closed: its backdrop over the instrument block, Yes and No in the
-  // free row below it. No stands exactly on the place of the tutorial's fourth hint, which it covers
-  // wholly while the prompt shows and whose touches it takes.
+  // The advertisement prompt, closed: its backdrop (270 x 160) over the instrument block, Yes and
+  // No inside it, along its bottom.
   at("arka_reks", 172, 52);
-  at("yes_rek_kapali", 180, 212);
-  at("no_rek_kapal", 321, 212);
+  at("yes_rek_kapali", 180, 164);
+  at("no_rek_kapal", 316, 164);
 
   // Rhythm block: slots, rhythm-bank buttons and their info buttons, stop, mode switches.
   row({"aa_1_bos", "aa_2_bos", "aa_3_bos", "aa_4_bos", "aa_5_bos"}, 446, 52, 40);
@@ -106,7 +106,7 @@ std::vector<Placement> room0_placements() {
   at("bankalar", 646, 132);
   row({"b_a", "b_b", "b_c", "b_d", "b_e", "son_bank"}, 446, 172, 40);
   row({"o_aaa", "o_bbb", "o_ccc"}, 680, 257, 40);
-  row({"o_ak1", "o_ak2", "o_ak3"}, 564, 226, 16);
+  row({"o_ak1", "o_ak2", "o_ak3"}, 560, 224, 18);
   // Variation buttons, numbered, under the free row where the tutorial's hint for the third
   // stands; the decoration beside them.
   row({"o_varvar1_acik", "o_varvar2_acik", "o_varvar3_acik"}, 0, 132, 40);

@@ -103,6 +103,12 @@ void register_settings_panel(World& w) {
     add_fade_in(t, kItemLadder, kLadderAlphas);
     const int theme = b.theme;
     t.press = [theme](World& world, Instance&) { globals(world).renk = theme; };
+    // The button of the theme in use carries a check mark.
+    t.draw = [theme](World& world, Instance& self) {
+      world.draw_self(self);
+      if (globals(world).renk == theme)
+        world.draw_sprite("renk_secili", 0, self.x, self.y, self.xscale, self.yscale, 0, kWhite, self.alpha);
+    };
   }
 
   // Back: the backdrop, the animated item and the back button go, the colour buttons stay; the

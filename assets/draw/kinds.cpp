@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "assets/draw/icons.h"
+#include "keyboard/touch_keys.h"
 
 namespace dk::draw {
 
@@ -13,9 +14,14 @@ namespace {
 
 constexpr double kTau = 2 * M_PI;
 
-// Left edges of the twelve note keys, where the key skins lay their material.
-constexpr std::array<double, 12> kKeyX = {12, 77, 141, 206, 272, 338, 401, 466, 533, 598, 662, 726};
-constexpr double kKeyW = 64;
+// Left edges of the twelve note keys, where the key skins lay their material, from the key
+// controller's table.
+constexpr std::array<double, 12> kKeyX = [] {
+  std::array<double, 12> x{};
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = keyboard::kNoteKeys[i].x;
+  return x;
+}();
+constexpr double kKeyW = keyboard::kNoteW;
 constexpr double kKeyVisible = 125;  // the part of a key above the screen's bottom edge, less a margin
 
 const Rgb kInkRgb = rgb(0x1d1a16);
@@ -79,6 +85,13 @@ TextStyle lit_text(Rgb c, double size) {
   st.glow_alpha = 0.12;
   st.squeeze = 0.85;
   return st;
+}
+
+// The number of characters of a UTF-8 text ("−1" is two, like "+1").
+std::size_t letters(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+  }));
 }
 
 bool dark_colour(Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 0.5; }
@@ -361,7 +374,7 @@ void control_face(Ctx& c, double x, double y, double w, double h, bool round) {
   const int lines = static_cast<int>(split_lines(c.l.text).size());
   if (wide) st.size = std::min(h * 0.42, 17.0);
   else if (lines > 1) st.size = std::max(s * 0.34, kMinTextSize);
-  else if (c.l.text.size() <= 2) st.size = s * 0.5;
+  else if (letters(c.l.text) <= 2) st.size = s * 0.5;
   else st.size = std::max(s * 0.36, 14.0);
   draw_text(cr, c.l.text, tx, y + h * 0.12, tw, h * 0.76, st);
 }
@@ -412,6 +425,13 @@ void glow(Ctx& c) {
     stop(p, 0.62, col, 0);
     stop(p, 0.84, col, 0.8);
     stop(p, 1, col, 0);
+  } else if (c.l.variant == 3) {
+    // A flash: a solid bright band round the rim of what it lights, its middle left clear.
+    stop(p, 0, col, 0);
+    stop(p, 0.66, col, 0);
+    stop(p, 0.72, shade(col, 0.5), 1);
+    stop(p, 0.97, col, 1);
+    stop(p, 1, col, 0);
   } else {
     stop(p, 0, shade(col, 0.7), 0.95);
     stop(p, 0.25, col, 0.75);
@@ -447,34 +467,34 @@ void glow(Ctx& c) {
   }
 }
 
+constexpr double kLedBezel = 5;  // a light's bezel, at 16 px across
+
 void led(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
-  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
-  if (c.l.variant == 1) {
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-    stop(halo, 0, col, 0.9);
-    stop(halo, 1, col, 0);
-    cairo_set_source(cr, halo);
-    cairo_arc(cr, cx, cy, R, 0, kTau);
-    cairo_fill(cr);
-    cairo_pattern_destroy(halo);
-  }
-  const double r = R * 0.62;
+  // A light set in a bezel of a dark ring round a pale one: the dark ring stands out on a light
+  // background, the pale one (and a lit light) on a dark one. Each ring is over 2 px wide, so it
+  // keeps its colour in the pixels.
+  const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2, k = std::min(1.0, R / 8);
+  cairo_arc(cr, cx, cy, R, 0, kTau);
+  set(cr, rgb(0x121418));
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, R - 3 * k, 0, kTau);
+  set(cr, rgb(0xe4e8ee));
+  cairo_fill(cr);
+  const double r = R - kLedBezel * k;
   cairo_arc(cr, cx, cy, r, 0, kTau);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
   if (c.l.variant == 1) {
     stop(p, 0, {1, 1, 1});
-    stop(p, 0.5, shade(col, 0.3));
+    stop(p, 0.45, shade(col, 0.3));
     stop(p, 1, col);
   } else {
     stop(p, 0, shade(col, 0.2));
     stop(p, 1, shade(col, -0.7));
   }
   paint_pattern(cr, p);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-  cairo_set_line_width(cr, std::max(0.6, R * 0.12));
-  cairo_stroke(cr);
+  cairo_new_path(cr);
 }
 
 void sparkle(Ctx& c) {
@@ -574,8 +594,8 @@ void plate(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb text = rgb(c.l.c1);
   const double r = std::min(10.0, c.h * 0.3);
-  drop_shadow_rect(cr, 1, 1, c.w - 2, c.h - 3, r, 0.45);
-  rounded_rect(cr, 1, 0.5, c.w - 2, c.h - 2.5, r);
+  drop_shadow_rect(cr, 2, 1, c.w - 4, c.h - 3, r, 0.45);
+  rounded_rect(cr, 2, 0.5, c.w - 4, c.h - 2.5, r);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
@@ -648,7 +668,8 @@ void label(Ctx& c) {
       break;
     default: st = light_text(14); break;
   }
-  const double pad = c.l.variant >= 2 ? 2 : 1;
+  // A label on a control's face keeps 3 px inside the face, whose rim is about 2 px.
+  const double pad = c.l.variant >= 2 ? 2 : 5;
   // Labels keep a readable size and rather narrow their letters a little than shrink.
   st.min_size = kMinTextSize;
   st.squeeze = 0.8;
@@ -693,54 +714,77 @@ void note_names(Ctx& c) {
   }
 }
 
+// How dark an overlay makes the screen around its panel: dark enough that the controls under it
+// are plainly out of play.
+constexpr double kDimAlpha = 0.62;
+
 void panel(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb accent = rgb(c.l.c1);
-  const double r = std::min(16.0, std::min(c.w, c.h) * 0.1);
-  drop_shadow_rect(cr, 2, 2, c.w - 4, c.h - 5, r, 0.5);
-  rounded_rect(cr, 1.5, 1, c.w - 3, c.h - 3.5, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(p, 0, rgb(0x2c313c), 0.97);
-  stop(p, 1, rgb(0x111318), 0.97);
+  double W = c.w, H = c.h;
+  cairo_save(cr);
+  if (c.l.panel_w > 0) {
+    // An overlay of the whole screen: dimmed around the panel, which stands at the origin.
+    cairo_set_source_rgba(cr, 0.02, 0.02, 0.04, kDimAlpha);
+    cairo_paint(cr);
+    cairo_translate(cr, c.d.ox, c.d.oy);
+    W = c.l.panel_w;
+    H = c.l.panel_h;
+  }
+  // A box laid over a block of controls has tight corners, so that it covers the controls in its
+  // corners wholly.
+  const double r = (c.l.variant & 2) ? 5 : std::min(16.0, std::min(W, H) * 0.1);
+  if (c.l.panel_w == 0) drop_shadow_rect(cr, 2, 2, W - 4, H - 5, r, 0.5);
+  rounded_rect(cr, 1.5, 1, W - 3, H - 3.5, r);
+  // Opaque: nothing of what the panel covers shows through it.
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
+  stop(p, 0, rgb(0x2c313c));
+  stop(p, 1, rgb(0x111318));
   paint_pattern(cr, p);
   set(cr, accent, 0.85);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  rounded_rect(cr, 5, 4.5, c.w - 10, c.h - 10.5, std::max(2.0, r - 3));
+  rounded_rect(cr, 5, 4.5, W - 10, H - 10.5, std::max(2.0, r - 3));
   cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  const double title_h = std::min(c.h * (c.l.sub.empty() ? 0.16 : 0.2), 56.0);
-  if (c.l.text.empty() && c.l.sub.empty()) return;
-  TextStyle st = lit_text(accent, std::max(title_h * 0.62, kMinTextSize));
-  st.min_size = kMinTextSize;
-  st.fill = legible(shade(accent, 0.25), rgb(0x2c313c));
-  st.glow_alpha = 0.1;
-  draw_text(cr, c.l.text, 12, 8, c.w - 24, title_h, st);
-  if (c.l.sub.empty()) return;
-  const double ly = 8 + title_h + 4;
-  cairo_move_to(cr, c.w * 0.1, ly);
-  cairo_line_to(cr, c.w * 0.9, ly);
-  set(cr, accent, 0.45);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  const auto lines = split_lines(c.l.sub);
-  TextStyle body;
-  body.bold = false;
-  body.fill = kIvoryRgb;
-  body.size = std::clamp((c.h - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
-  body.min_size = kMinTextSize;
-  body.line_gap = 1.4;
-  body.align = c.l.variant == 1 ? -1 : 0;
-  const double margin = c.l.variant == 1 ? c.w * 0.07 : 16;
-  draw_text(cr, c.l.sub, margin, ly + 6, c.w - 2 * margin, c.h - ly - 18, body);
+  const double room = H - c.l.reserve;  // the part that carries the words
+  const double title_h = std::min(room * (c.l.sub.empty() ? 0.16 : 0.2), 56.0);
+  if (!c.l.text.empty() || !c.l.sub.empty()) {
+    TextStyle st = lit_text(accent, std::max(title_h * 0.62, kMinTextSize));
+    st.min_size = kMinTextSize;
+    st.fill = legible(shade(accent, 0.25), rgb(0x2c313c));
+    st.glow_alpha = 0.1;
+    draw_text(cr, c.l.text, 12, 8, W - 24, title_h, st);
+  }
+  if (!c.l.sub.empty()) {
+    const double ly = 8 + title_h + 4;
+    cairo_move_to(cr, W * 0.1, ly);
+    cairo_line_to(cr, W * 0.9, ly);
+    set(cr, accent, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    const auto lines = split_lines(c.l.sub);
+    TextStyle body;
+    body.bold = false;
+    body.fill = kIvoryRgb;
+    body.size = std::clamp((room - ly - 16) / (static_cast<double>(lines.size()) * 1.4), kMinTextSize, 18.0);
+    body.min_size = kMinTextSize;
+    body.line_gap = 1.4;
+    const bool left = (c.l.variant & 1) != 0;
+    body.align = left ? -1 : 0;
+    const double margin = left ? W * 0.07 : 16;
+    draw_text(cr, c.l.sub, margin, ly + 6, W - 2 * margin, room - ly - (c.l.reserve ? 8 : 18), body);
+  }
+  cairo_restore(cr);
 }
 
 void callout(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb accent = rgb(c.l.c1);
   const double a = 12;  // room for the arrow on its side
-  double x = 1, y = 1, w = c.w - 2, h = c.h - 3;
+  // The frame keeps 2 px inside the picture, so a hint at the screen's edge shows all its frame.
+  double x = 2, y = 1, w = c.w - 4, h = c.h - 3;
   switch (c.l.variant) {
     case kPointUp: y += a; h -= a; break;
     case kPointDown: h -= a; break;
@@ -798,7 +842,7 @@ void callout(Ctx& c) {
   st.condensed = true;
   st.squeeze = 0.85;
   st.line_gap = 1.15;
-  draw_text(cr, c.l.text, x + 5, y + 1, w - 10, h - 2, st);
+  draw_text(cr, c.l.text, x + 5, y + 4, w - 10, h - 8, st);
 }
 
 // ---- theme skins ----
@@ -959,17 +1003,16 @@ void wheel(Ctx& c) {
 
 void emblem(Ctx& c) {
   cairo_t* cr = c.cr;
-  // A dark tile with a medallion of the material and the name under it: the tile keeps the name
-  // legible on every background.
+  // A dark tile framed in gold, a medallion of the material at its left and the name beside it,
+  // kept inside the frame: the tile keeps the name legible on every background.
   const Rgb tile = rgb(0x1b1e24);
   rounded_rect(cr, 0.5, 0.5, c.w - 1, c.h - 1, 6);
-  set(cr, tile, 0.92);
+  set(cr, tile);
   cairo_fill_preserve(cr);
-  set(cr, rgb(0xe9bd55), 0.8);
-  cairo_set_line_width(cr, 1);
+  set(cr, rgb(0xe9bd55), 0.9);
+  cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  const double name_h = 15, R = (c.h - name_h - 5) / 2;
-  const double cx = c.w / 2, cy = R + 3;
+  const double R = c.h / 2 - 5, cx = 5 + R, cy = c.h / 2;
   cairo_save(cr);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   cairo_clip(cr);
@@ -986,12 +1029,13 @@ void emblem(Ctx& c) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   TextStyle st;
-  st.size = kMinTextSize;
+  st.size = 14;
   st.min_size = kMinTextSize;
   st.condensed = true;
-  st.squeeze = 0.75;
+  st.squeeze = 0.85;
   st.fill = legible(rgb(0xfff1c8), tile);
-  draw_text(cr, c.l.text, 1, c.h - name_h - 1, c.w - 2, name_h, st);
+  const double left = cx + R + 4, inset = 5;  // the frame, then 3 px clear of it
+  draw_text(cr, c.l.text, left, inset, c.w - left - inset, c.h - 2 * inset, st);
 }
 
 void shine(Ctx& c) {
@@ -1322,7 +1366,7 @@ void controls(Ctx& c) {
     cairo_stroke(cr);
   }
   for (double kx : kKeyX) {
-    rounded_rect(cr, mx + (kx + 1) * k, my + 353 * k, (kKeyW - 2) * k, 124 * k, 1.5);
+    rounded_rect(cr, mx + (kx + 1) * k, my + keyboard::kNoteTop * k, (kKeyW - 2) * k, 124 * k, 1.5);
     set(cr, kIvoryRgb);
     cairo_fill(cr);
   }
@@ -1366,6 +1410,18 @@ void bend_marks(Ctx& c) {
 // ---- frames ----
 
 // Makes the frames of an animated picture differ.
+void chosen(Ctx& c) {
+  cairo_t* cr = c.cr;
+  const double r = std::min(c.w, c.h) * 0.27, cx = c.w - r - 0.5, cy = r + 0.5;
+  cairo_arc(cr, cx, cy, r, 0, kTau);
+  set(cr, rgb(0x121418));
+  cairo_fill_preserve(cr);
+  set(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  draw_icon(cr, Icon::Check, cx, cy, r * 1.5, {1, 1, 1}, 0, c.frame);
+}
+
 void animate(Ctx& c) {
   if (c.d.frames <= 1 || c.l.anim == Anim::None) return;
   cairo_t* cr = c.cr;
@@ -1422,9 +1478,17 @@ void animate(Ctx& c) {
     }
     case Anim::Blink: {
       const double a = 0.7 * ((c.frame * 3) % c.d.frames) / c.d.frames;
+      cairo_save(cr);
+      if (c.l.kind == Kind::Led) {
+        // A light blinks inside its bezel, which stays as it is.
+        const double R = std::min(c.w, c.h) / 2;
+        cairo_arc(cr, c.w / 2, c.h / 2, R - kLedBezel * std::min(1.0, R / 8), 0, kTau);
+        cairo_clip(cr);
+      }
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
       cairo_set_source_rgba(cr, 0, 0, 0, a);
       cairo_paint(cr);
+      cairo_restore(cr);
       break;
     }
   }
@@ -1462,6 +1526,7 @@ void draw_frame(cairo_t* cr, const SpriteDef& d, int frame) {
     case Kind::Line: line(c); break;
     case Kind::NoteNames: note_names(c); break;
     case Kind::Panel: panel(c); break;
+    case Kind::Chosen: chosen(c); break;
     case Kind::Led: led(c); break;
     case Kind::Shine: shine(c); break;
     case Kind::Glass: glass(c); break;

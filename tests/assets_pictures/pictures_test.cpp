@@ -102,9 +102,12 @@ std::vector<Planned> layout() {
       {{"kenar_dikey"}, 4, 480},
       {{"banka_ekrani", "bank_bsi", "bank_csi", "bank_dsi", "banke_si", "bankbninasi"}, 80, 160},
       {{"kenar"}, 128, 56},
-      {{"o_ak1", "o_ak2", "o_ak3", "iskxc"}, 12, 12},
-      {{"isaxc"}, 12, 12, 3},
-      {{"ritim_atak1", "ritim_atak2", "atak_isik", "Atakim2", "bolsuk"}, 24, 24},
+      // Status lights are 16 px across.
+      {{"o_ak1", "o_ak2", "o_ak3", "iskxc"}, 16, 16},
+      {{"isaxc"}, 16, 16, 3},
+      {{"ritim_atak1", "ritim_atak2", "Atakim2", "bolsuk"}, 24, 24},
+      // The flash is created 38 right of and 22 below its indicator, and lies round it.
+      {{"atak_isik"}, 32, 32, 1, false, 42, 26},
       {{"atakim"}, 8, 8},
       {{"arka_rek_acik", "acildilar"}, 270, 160},
       {{"yes_rek_acik", "no_rek_acik"}, 120, 40},
@@ -126,15 +129,16 @@ std::vector<Planned> layout() {
        40, 40},
       {{"o_acik_ietsim"}, 16, 16, 4},
       {{"barmakla"}, 40, 40, 2},
-      {{"red_shine", "zumrut", "hurda", "tahta_ko", "okyanus", "silverz", "log_altin"}, 40, 40},
+      {{"red_shine", "zumrut", "hurda", "tahta_ko", "okyanus", "silverz", "log_altin"}, 80, 36},
+      {{"renk_secili"}, 40, 40},
       {{"tus_kara", "eski_tuslar", "tus_tahta", "tus_kir", "tus_meta", "tus_altin_kapali"}, 800, 127},
       {{"yesil_sayilar", "eski_sayilar", "tahta_sayilar", "kir_sayilar", "metal_sayilar", "atlin_sayilar"}, 200, 80},
       {{"yesil_teker", "pasli", "tahta_yuv", "kirmizi_teker", "metal_teker", "teker_renk"}, 40, 40, 1, true},
       {{"cam_parlaklik", "cam_parlaklik2"}, 40, 40},
       {{"eski_cam", "o_ekran2", "o_ekran_isik"}, 120, 40},
       {{"lamba"}, 16, 16},
-      {{"tan1"}, 110, 40, 1, false, 45, 13},
-      {{"o_tan2"}, 80, 44, 1, false, 0, 4},
+      {{"tan1"}, 110, 44, 1, false, 55, 13},
+      {{"o_tan2"}, 80, 52, 1, false, 0, 4},
       {{"o_tan3"}, 74, 40, 1, false, 0, 40},
       {{"o_tan4"}, 120, 40, 1, false, 0, -20},
       {{"o_tan5"}, 118, 40, 1, false, 0, 18},
@@ -153,7 +157,8 @@ std::vector<Planned> layout() {
       {{"kotrols"}, 480, 200},
       {{"o_welco"}, 300, 60, 4},
       {{"o_devam_tr"}, 300, 40},
-      {{"o_tanits"}, 600, 360},
+      // The introduction overlay: its 600 x 360 panel where it stands, the screen dimmed around it.
+      {{"o_tanits"}, 800, 480, 1, false, 100, 60},
       {{"piano_tr", "piano_ing"}, 420, 70, 1, true},
       {{"o_kus"}, 120, 90, 1, true},
       {{"indir_tr", "indir_ing"}, 180, 56, 1, true},
@@ -181,9 +186,7 @@ std::vector<Planned> layout() {
   p.push_back(instrument_labels);
   for (const auto& n : numbered("etiket_aa_", 1, 10, "_bos")) labels.names.push_back(n);
   for (const char* t : {"kalindo", "kalinre", "kalinmi", "kalinfa", "kalinsol", "kalinla", "kalinsi", "incedo", "incere",
-                        "incemi", "incefa", "incesol", "incela", "aa6", "aa5", "ddoksans", "aa4", "yuzonn", "aa7duz",
-                        "aa1", "yuzoyusss", "aa2", "yyuzotuz", "aa3", "ab3", "ab4", "cosku", "islik", "zilgit",
-                        "ziller"}) {
+                        "incemi", "incefa", "incesol", "incela", "cosku", "islik", "zilgit", "ziller"}) {
     labels.names.push_back(std::string("etiket_") + t);
   }
   p.push_back(labels);

@@ -4,7 +4,11 @@
 //      anything drawn after it that is not part of the same control;
 //   2. every text drawn is at least 11 px high (cap height 8 px) with a contrast of at least
 //      4.5:1 against the pixels behind it;
-//   3. no two touch targets overlap, and each is at least 40 x 40.
+//   3. no two touch targets overlap, and each is at least 40 x 40;
+// and the measures of a finished screen: an overlay covers a control or a text wholly (putting it
+// out of play) or not at all; every picture lies wholly on the screen; a control draws its mark
+// once, and the marks of one set are of one size; text keeps 3 px inside its face; status lights
+// are at least 16 px across and 3:1 against their surroundings.
 // Objects placed over others on purpose are named, with the reason, in the tables of rules.cpp.
 #pragma once
 
@@ -34,6 +38,10 @@ struct Extra {
   bool open_hand = false;      // the hand hint shows an open hand, not one raised finger
   double min_cap_height = 0;   // a larger reading size for the state's texts (a message screen)
   int theme = 0;               // the colour theme shown: its background has the colour of its name
+  // Pictures that show a change of state in the checked frame (a press, a choice): without them
+  // the frame must differ plainly, in at least a 16 px light's worth of pixels at 3:1.
+  std::string status_pictures;
+  std::string status_what;
 };
 
 // A player on the real program: the game with a fresh data folder holding the given settings, and

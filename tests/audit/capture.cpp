@@ -118,6 +118,51 @@ double Pictures::opacity_at(const RecordingRenderer::Cmd& c, double px, double p
   return img.alpha(ix, iy) * std::clamp(c.alpha, 0.0, 1.0);
 }
 
+Area Pictures::opaque_box(const RecordingRenderer::Cmd& c, double* fill) {
+  if (fill) *fill = 0;
+  if (c.kind == RecordingRenderer::Cmd::Rect) {
+    if (fill) *fill = c.alpha >= 0.5 ? 1 : 0;
+    return c.alpha >= 0.5 ? box(c) : Area{};
+  }
+  const SpriteInfo* s = info(c.name);
+  if (!s || c.alpha < 0.5 || c.xscale == 0 || c.yscale == 0) return {};
+  const int frames = std::max(1, s->frames);
+  const int f = ((c.frame % frames) + frames) % frames;
+  auto it = opaque_.find({c.name, f});
+  if (it == opaque_.end()) {
+    Opaque o;
+    const Image& img = image(c.name);
+    double l = 1e9, t = 1e9, r = -1, b = -1, n = 0;
+    for (int y = 0; y < std::min(s->h, img.h); ++y)
+      for (int x = 0; x < s->w && f * s->w + x < img.w; ++x)
+        if (img.alpha(f * s->w + x, y) >= 0.5) {
+          l = std::min(l, 1.0 * x), t = std::min(t, 1.0 * y), r = std::max(r, x + 1.0), b = std::max(b, y + 1.0);
+          n += 1;
+        }
+    if (r > l) o = {{l, t, r, b}, n / ((r - l) * (b - t))};
+    it = opaque_.emplace(std::make_pair(c.name, f), o).first;
+  }
+  const Opaque& o = it->second;
+  if (o.box.r <= o.box.l) return {};
+  if (fill) *fill = o.fill;
+  const Area whole = box(c);
+  const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
+  const double l = c.xscale < 0 ? s->w - o.box.r : o.box.l, t = c.yscale < 0 ? s->h - o.box.b : o.box.t;
+  return {whole.l + l * sx, whole.t + t * sy, whole.l + (l + o.box.w()) * sx, whole.t + (t + o.box.h()) * sy};
+}
+
+std::vector<long> Pictures::opacities(const std::string& name, int frame) {
+  std::vector<long> n(256, 0);
+  const SpriteInfo* s = info(name);
+  const Image& img = image(name);
+  if (!s || img.empty()) return n;
+  const int frames = std::max(1, s->frames);
+  const int f = ((frame % frames) + frames) % frames;
+  for (int y = 0; y < std::min(s->h, img.h); ++y)
+    for (int x = 0; x < s->w && f * s->w + x < img.w; ++x) ++n[img.at(f * s->w + x, y)[3]];
+  return n;
+}
+
 std::unique_ptr<FrameDrawer> FrameDrawer::open(const app::AssetIndex& index, std::string& error) {
   std::unique_ptr<FrameDrawer> d(new FrameDrawer());
   d->offscreen_ = SdlOffscreen::open(error);

@@ -54,12 +54,22 @@ class Pictures {
   double opacity_at(const RecordingRenderer::Cmd& c, double x, double y);
   // The screen box of a sprite drawn by a call (unrotated), or of a rectangle.
   Area box(const RecordingRenderer::Cmd& c) const;
+  // The screen box of the part of a call's picture that is at least half opaque (unrotated), and
+  // the share of that box the part fills; an empty box for a picture with no such part.
+  Area opaque_box(const RecordingRenderer::Cmd& c, double* fill = nullptr);
+  // How many pixels of a frame of a picture have each opacity (0 to 255).
+  std::vector<long> opacities(const std::string& name, int frame);
 
  private:
   const Image& image(const std::string& name);
   std::filesystem::path dir_;
   std::unordered_map<std::string, SpriteInfo> info_;
   std::unordered_map<std::string, Image> images_;
+  struct Opaque {
+    Area box;  // in the frame's pixels
+    double fill = 0;
+  };
+  std::map<std::pair<std::string, int>, Opaque> opaque_;
 };
 
 // Draws frames with the SDL renderer on an offscreen target, as the program's screenshots are.

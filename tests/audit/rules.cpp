@@ -21,23 +21,19 @@ constexpr double kShownShare = 0.15;       // a control shows when this share of
 constexpr double kTextCovered = 0.1;       // a text whose ink box is covered this far cannot be read
 constexpr double kPressedContrast = 1.25;  // a pressed key differs this much from an unpressed one
 
-// ---- the keyboard's touch keys, as the key controller registers them ----
+// ---- the keyboard's touch keys: read from the virtual keys the key controller registers ----
 
-struct KeyRect {
-  const char* name;
-  double x, y, w, h;
-};
-const KeyRect kKeys[] = {
-    {"note key low do", 12, 353, 64, 160},   {"note key low re", 77, 353, 64, 160},
-    {"note key low mi", 141, 353, 64, 160},  {"note key low fa", 206, 353, 64, 160},
-    {"note key low sol", 272, 353, 64, 160}, {"note key low la", 338, 353, 64, 160},
-    {"note key low si", 401, 353, 64, 160},  {"note key high do", 466, 353, 64, 160},
-    {"note key high re", 533, 353, 64, 160}, {"note key high mi", 598, 353, 64, 160},
-    {"note key high fa", 662, 353, 64, 160}, {"note key high sol", 726, 353, 64, 160},
-    {"bend key -3%", 120, 210, 50, 32},       {"bend key -2%", 120, 185, 50, 32},
-    {"bend key -1%", 120, 160, 50, 32},       {"bend key +1%", 120, 135, 50, 32},
-    {"bend key +2%", 120, 110, 50, 32},       {"bend key +3%", 120, 85, 50, 32},
-};
+// What each key code is to a player.
+const std::map<int, std::string>& key_names() {
+  static const std::map<int, std::string> n = {
+      {96, "note key low do"},   {37, "note key low re"},   {38, "note key low mi"},   {40, "note key low fa"},
+      {39, "note key low sol"},  {97, "note key low la"},   {98, "note key low si"},   {99, "note key high do"},
+      {100, "note key high re"}, {101, "note key high mi"}, {102, "note key high fa"}, {103, "note key high sol"},
+      {120, "bend key -3%"},     {121, "bend key -2%"},     {32, "bend key -1%"},      {16, "bend key +1%"},
+      {36, "bend key +2%"},      {27, "bend key +3%"},
+  };
+  return n;
+}
 
 bool matches(const std::regex& r, const std::string& s) { return std::regex_match(s, r); }
 
@@ -87,11 +83,6 @@ const std::vector<Allowed>& allowed_covers() {
       {std::regex("o_ekran_arka|o_face|o_web|o_ayarlar|o_acik_ietsim|o_cikis_tusu|o_kirmizi|o_sari|o_yesil|o_mavi|"
                   "o_mor|o_pembe|o_yavruagzi|o_geriy"),
        std::regex("banka_ekrani"), "the settings panel lies over the bank display, which it keeps blank", true},
-      {std::regex("o_tanits"), std::regex(".*"), "the introduction overlay is shown over the intro pictures", true},
-      {std::regex("arka_rek_acik|yes_rek_acik|no_rek_acik|acildilar"), std::regex(".*"),
-       "the advertisement prompt and its notice lie over the instrument controls while they show", true},
-      {std::regex("interstitial"), std::regex(".*"), "the full-screen advertisement covers everything until closed",
-       true},
       {std::regex("o_tekrarla|o_daha_gosterme"), std::regex("note key .*"),
        "the tutorial's end buttons stand where the tutorial puts them, over the high keys, and take their touches",
        true},
@@ -100,6 +91,25 @@ const std::vector<Allowed>& allowed_covers() {
   };
   return a;
 }
+
+// Overlays: they may cover what lies under them wholly (it is out of play while they show), never
+// in part. The parts of one overlay count together.
+struct Overlay {
+  std::regex what;
+  const char* reason;
+};
+const std::vector<Overlay>& overlays() {
+  static const std::vector<Overlay> o = {
+      {std::regex("o_tanits"), "the introduction overlay dims the intro screen around its panel"},
+      {std::regex("arka_rek_acik|yes_rek_acik|no_rek_acik"),
+       "the advertisement prompt dims the screen around its box while it shows"},
+      {std::regex("acildilar"), "the notice lies over the instrument controls while it shows"},
+      {std::regex("interstitial"), "the full-screen advertisement covers everything until closed"},
+  };
+  return o;
+}
+constexpr double kWhollyCovered = 0.95;  // an overlay over this share of a box covers it wholly
+constexpr double kTouchesOnly = 0.02;    // and under this share only touches its edge
 
 struct Reason {
   std::regex what;
@@ -170,6 +180,18 @@ const std::vector<Reason>& alike_on_purpose() {
   };
   return a;
 }
+
+// Controls that form one set: their marks are read together, so they are of one size.
+const std::vector<Reason>& sets_of_one_size() {
+  static const std::vector<Reason> a = {
+      {std::regex("a_1|a_2|a1|a2|a3"), "the fine-tune buttons"},
+      {std::regex("aa6|aa5|ddoksans|aa4|yuzonn|aa7duz|aa1|yuzoyusss|aa2|yyuzotuz|aa3|ab3|ab4"), "the tempo buttons"},
+      {std::regex("aa_\\d+_bos|aa_\\d+"), "the rhythm slots"},
+      {std::regex("sesbank_._(kapali|acik)|ses_bank_._acik"), "the sound banks"},
+  };
+  return a;
+}
+constexpr double kSameSize = 1.0;  // cap heights of one set differ by less than this
 
 // Tutorial hints and what each asks the player to touch: its arrow ends on it.
 struct Pointer {
@@ -245,11 +267,17 @@ class Checker {
 
   void run() {
     collect_targets();
-    for (const Target& t : targets_) check_seen(t);
+    for (const Target& t : targets_)
+      if (!under_overlay(t)) check_seen(t);
     check_layout();
     for (const PlacedText& t : texts_) check_text(t);
     check_marks();
     check_pointers();
+    check_on_screen();
+    check_margins();
+    check_lights();
+    check_sizes();
+    check_overlays_opaque();
   }
   double min_cap_height = kMinCapHeight;
 
@@ -307,8 +335,11 @@ class Checker {
       targets_.push_back({i->name(), i->id, i->sprite, pics().box(c), touch ? Kind::Control : Kind::Indicator});
     }
     if (keys)
-      for (const KeyRect& k : kKeys)
-        targets_.push_back({k.name, 0, "", {k.x, k.y, k.x + k.w, k.y + k.h}, Kind::Key});
+      for (const Input::KeyRect& k : w_.input().vkeys()) {
+        auto name = key_names().find(k.code);
+        const std::string n = name == key_names().end() ? "key " + std::to_string(k.code) : name->second;
+        targets_.push_back({n, 0, "", {k.x, k.y, k.x + k.w, k.y + k.h}, Kind::Key});
+      }
   }
 
   // Whether draw call j belongs to target t: drawn by it, or a light or mark that belongs to it.
@@ -360,6 +391,68 @@ class Checker {
     return -1;
   }
 
+  // The overlay a draw call is part of, or -1.
+  int overlay_of(const std::string& by) {
+    auto it = overlay_cache_.find(by);
+    if (it != overlay_cache_.end()) return it->second;
+    int k = -1;
+    for (std::size_t o = 0; o < overlays().size(); ++o)
+      if (matches(overlays()[o].what, by)) k = static_cast<int>(o);
+    overlay_cache_[by] = k;
+    return k;
+  }
+  // The share of an area covered by the overlay that covers most of it, counting the calls drawn
+  // after `after`, other than those of the overlay `own` (an overlay does not cover its own parts).
+  struct Under {
+    int overlay = -1;
+    double share = 0;
+  };
+  Under overlay_share(const Area& area, long after, int own) {
+    Under best;
+    const Area a = clip_to_screen(area);
+    if (a.w() <= 0 || a.h() <= 0) return best;
+    for (int o = 0; o < static_cast<int>(overlays().size()); ++o) {
+      if (o == own) continue;
+      std::vector<std::size_t> calls;
+      for (std::size_t j = static_cast<std::size_t>(after + 1); j < drawn_.size(); ++j)
+        if (overlay_of(drawn_[j].by) == o && overlap(boxes_[j], a)) calls.push_back(j);
+      if (calls.empty()) continue;
+      long covered = 0, total = 0;
+      for (double y = std::floor(a.t) + 0.5; y < a.b; y += 1)
+        for (double x = std::floor(a.l) + 0.5; x < a.r; x += 1) {
+          ++total;
+          double clear = 1;
+          for (std::size_t j : calls) clear *= 1 - pics().opacity_at(drawn_[j].cmd, x, y);
+          if (1 - clear >= kCovers) ++covered;
+        }
+      const double share = total ? static_cast<double>(covered) / total : 0;
+      if (share > best.share) best = {o, share};
+    }
+    return best;
+  }
+  // An overlay over a target: wholly (the target is out of play, and excused), in part (a fault),
+  // or not at all. True when the target needs no further check.
+  bool under_overlay(const Target& t) {
+    long last = -1;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+      if (self_drawn(t, j)) last = static_cast<long>(j);
+    const Under u = overlay_share(t.box, last, overlay_of(t.name));
+    if (u.share >= kWhollyCovered) {
+      out_of_play_.insert(t.name + "\n" + std::to_string(t.id) + where(t.box));
+      f_.excused.push_back(t.name + " lies wholly under an overlay: " + overlays()[u.overlay].reason);
+      return true;
+    }
+    if (u.share > kTouchesOnly) {
+      f_.faults.push_back(std::string("overlay: ") + overlays()[u.overlay].reason + ", but covers only " + fmt(100 * u.share, 0) +
+                          "% of " + t.name + " " + where(t.box) + ": an overlay covers a control wholly or not at all");
+      return true;
+    }
+    return false;
+  }
+  bool out_of_play(const Target& t) const {
+    return out_of_play_.count(t.name + "\n" + std::to_string(t.id) + where(t.box)) > 0;
+  }
+
   // Rule 1: a control (and a thing a player reads) shows, and nothing covers its centre.
   void check_seen(const Target& t) {
     const Area box = clip_to_screen(t.box);
@@ -406,7 +499,7 @@ class Checker {
   void check_layout() {
     std::vector<const Target*> touch;
     for (const Target& t : targets_)
-      if (t.kind != Kind::Indicator) touch.push_back(&t);
+      if (t.kind != Kind::Indicator && !out_of_play(t)) touch.push_back(&t);
     for (std::size_t a = 0; a < touch.size(); ++a) {
       const Target& t = *touch[a];
       const Area on = clip_to_screen(t.box);
@@ -453,6 +546,17 @@ class Checker {
       f_.faults.push_back("rule 2: " + label + " runs off the screen " + where(ink));
       return;
     }
+    // Under an overlay: hidden wholly while it shows, or cut, which is a fault.
+    const Under u = overlay_share(ink, static_cast<long>(pt.call), overlay_of(d.by));
+    if (u.share >= kWhollyCovered) {
+      f_.excused.push_back(label + " lies wholly under an overlay: " + overlays()[u.overlay].reason);
+      return;
+    }
+    if (u.share > kTouchesOnly) {
+      f_.faults.push_back(std::string("overlay: ") + overlays()[u.overlay].reason + ", but cuts " + label + " (" +
+                          fmt(100 * u.share, 0) + "% of it covered)");
+      return;
+    }
     // Covered by what is drawn later (not its own lights)?
     std::vector<std::size_t> later;
     for (std::size_t k = pt.call + 1; k < drawn_.size(); ++k)
@@ -489,6 +593,7 @@ class Checker {
     if (kind != LetterHeight::Symbols)
       got += ", " + std::string(kind == LetterHeight::Cap ? "cap" : "x") + " height " + fmt(r.cap_height) + " px";
     f_.texts.push_back(got);
+    if (kind == LetterHeight::Cap) heights_.push_back({d.by, line.text, r.cap_height});
     if (r.contrast < kMinContrast) f_.faults.push_back("rule 2: " + label + " has a contrast of " + fmt(r.contrast) + ":1");
     const double need = kind == LetterHeight::Cap ? min_cap_height : min_cap_height * kMinXHeight / kMinCapHeight;
     if (kind != LetterHeight::Symbols && r.cap_height < need)
@@ -503,10 +608,20 @@ class Checker {
     for (const Target& t : targets_) {
       if (t.kind == Kind::Indicator) continue;
       std::vector<std::string> words;
+      std::vector<const PlacedText*> mine;
       for (const PlacedText& pt : texts_) {
         const double cx = (pt.ink.l + pt.ink.r) / 2, cy = (pt.ink.t + pt.ink.b) / 2;
-        if (inside(t.box, cx, cy) && own(t, pt.call)) words.push_back(pt.line->text);
+        if (inside(t.box, cx, cy) && own(t, pt.call)) {
+          words.push_back(pt.line->text);
+          mine.push_back(&pt);
+        }
       }
+      // A mark is drawn once: two of its texts on top of each other read doubled.
+      for (std::size_t a = 0; a < mine.size(); ++a)
+        for (std::size_t b = a + 1; b < mine.size(); ++b)
+          if (mine[a]->call != mine[b]->call && overlap(mine[a]->ink, mine[b]->ink))
+            f_.faults.push_back("marks: " + t.name + " draws '" + mine[b]->line->text + "' over '" +
+                                mine[a]->line->text + "': its mark reads doubled");
       const char* pictured = nullptr;
       for (const Reason& r : marked_by_picture())
         if (matches(r.what, t.name)) pictured = r.reason;
@@ -536,6 +651,178 @@ class Checker {
       std::string names;
       for (const std::string& n : types) names += (names.empty() ? "" : ", ") + n;
       f_.faults.push_back("marks: " + names + " look the same ('" + mark.substr(mark.find('\n') + 1) + "')");
+    }
+  }
+
+  // Every picture lies wholly on the screen, unless it is meant to run past the edge (the key
+  // faces run below it as registered) or slide in and out; and nothing is cut by the screen's
+  // edge lines.
+  void check_on_screen() {
+    static const std::regex past_edge(
+        "o_ses_kontrol|yazilari_doremi|doremi_durdurucu_.*|kenar_cizgisi|banner|interstitial|o_ef\\d|o_efekt1|buu|"
+        "o_pirilti.*|yazilar2|o_cd");
+    std::vector<std::size_t> edges;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+      if (drawn_[j].by == "kenar_cizgisi") edges.push_back(j);
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (d.cmd.kind != RecordingRenderer::Cmd::Sprite || d.cmd.alpha < 0.05 || d.cmd.angle != 0) continue;
+      if (matches(past_edge, d.by)) continue;
+      const Area ink = pics().opaque_box(d.cmd);
+      if (ink.w() <= 0) continue;
+      const Area on = clip_to_screen(ink);
+      if (on.w() <= 0 || on.h() <= 0) continue;  // wholly off: not shown
+      if (ink.w() >= kScreenW - 1 || ink.h() >= kScreenH - 1) continue;  // a background or a dim: under the lines
+      // Cut: running past the edge, or reaching its last pixel, where the picture's own edge (a
+      // frame's far side) is lost.
+      if (on.w() < ink.w() - 0.5 || on.h() < ink.h() - 0.5 || ink.l < 1 || ink.t < 1 || ink.r > kScreenW - 1 ||
+          ink.b > kScreenH - 1) {
+        f_.faults.push_back("on screen: " + d.cmd.name + " of " + d.by + " " + where(ink) + " is cut by the screen's edge");
+        continue;
+      }
+      for (std::size_t e : edges) {
+        if (e < j) continue;
+        const Area line = pics().opaque_box(drawn_[e].cmd);
+        if (line.w() > 0 && overlap(line, ink)) {
+          f_.faults.push_back("on screen: " + d.cmd.name + " of " + d.by + " " + where(ink) +
+                              " is cut by the edge line " + where(line));
+          break;
+        }
+      }
+    }
+  }
+
+  // Text stays at least 3 px inside the face or frame it is drawn on: the solid picture of the same
+  // object under it (a text with no face of its own, a headline, is left out).
+  void check_margins() {
+    constexpr double kMargin = 3, kSolid = 0.6;
+    for (const PlacedText& pt : texts_) {
+      const Drawn& d = drawn_[pt.call];
+      if (d.id == 0 && d.by != "interstitial") continue;
+      bool skip = false;
+      for (const Reason& r : incidental_text()) skip = skip || matches(r.what, d.by);
+      if (skip) continue;
+      const double cx = (pt.ink.l + pt.ink.r) / 2, cy = (pt.ink.t + pt.ink.b) / 2;
+      Area face{};
+      for (std::size_t k = 0; k < drawn_.size(); ++k) {
+        if (drawn_[k].id != d.id || drawn_[k].by != d.by || drawn_[k].cmd.kind != RecordingRenderer::Cmd::Sprite) continue;
+        double fill = 0;
+        const Area b = pics().opaque_box(drawn_[k].cmd, &fill);
+        if (fill < kSolid || !inside(b, cx, cy) || b.w() * b.h() <= face.w() * face.h()) continue;
+        if (b.w() * b.h() < 2 * pt.ink.w() * pt.ink.h()) continue;  // the text's own letters
+        if (b.w() >= kScreenW - 1) continue;  // a whole-screen picture is no face
+        face = b;
+      }
+      if (face.w() <= 0) continue;
+      const double m = std::min({pt.ink.l - face.l, face.r - pt.ink.r, pt.ink.t - face.t, face.b - pt.ink.b});
+      const std::string label = "'" + pt.line->text + "' (" + d.cmd.name + " of " + d.by + ")";
+      if (m < kMargin - 0.25)
+        f_.faults.push_back("margins: " + label + " stands " + fmt(m) + " px from the edge of its face " + where(face) +
+                            ", less than 3");
+    }
+  }
+
+  // An overlay is opaque where it covers, or dims a whole screen evenly: nothing of what it covers
+  // shows through its panel.
+  void check_overlays_opaque() {
+    constexpr double kSeeThrough = 0.05;  // more than the antialiased rims of a panel
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (overlay_of(d.by) < 0 || d.cmd.alpha < 0.05) continue;
+      const bool whole = boxes_[j].w() >= kScreenW && boxes_[j].h() >= kScreenH;
+      long solid = 0, through = 0;
+      if (d.cmd.kind == RecordingRenderer::Cmd::Rect) {
+        if (whole || d.cmd.alpha >= 0.99) continue;
+        solid = through = 1;
+      } else {
+        const std::vector<long> n = pics().opacities(d.cmd.name, d.cmd.frame);
+        // In a picture of the whole screen, its most common partial opacity is the dim.
+        int dim = -1;
+        if (whole)
+          for (int a = 128; a < 253; ++a)
+            if (n[a] > 0 && (dim < 0 || n[a] > n[dim])) dim = a;
+        for (int a = 0; a < 256; ++a) {
+          const double seen = a / 255.0 * d.cmd.alpha;
+          if (seen < kCovers) continue;
+          solid += n[a];
+          if (seen < 0.99 && !(dim >= 0 && std::abs(a - dim) <= 8)) through += n[a];
+        }
+      }
+      if (solid > 0 && through > kSeeThrough * solid)
+        f_.faults.push_back("overlay: " + d.cmd.name + " of " + d.by + " lets " + fmt(100.0 * through / solid, 0) +
+                            "% of what it covers show through: an overlay is opaque, or dims a whole screen");
+    }
+  }
+
+  // The marks of one set of controls are of one size.
+  void check_sizes() {
+    for (const Reason& set : sets_of_one_size()) {
+      const Height* low = nullptr;
+      const Height* high = nullptr;
+      for (const Height& h : heights_) {
+        if (!matches(set.what, h.by)) continue;
+        if (!low || h.cap < low->cap) low = &h;
+        if (!high || h.cap > high->cap) high = &h;
+      }
+      if (!low || high->cap - low->cap < kSameSize) continue;
+      f_.faults.push_back("sizes: in " + std::string(set.reason) + ", '" + low->text + "' of " + low->by + " is " +
+                          fmt(low->cap) + " px high and '" + high->text + "' of " + high->by + " " + fmt(high->cap) +
+                          " px: one set, one size");
+    }
+  }
+
+  // Status lights: at least 16 px across, and either the light or its rim at least 3:1 against
+  // what lies around it.
+  void check_lights() {
+    static const std::regex lights("start_efeki|o_lamba|o_ak\\d|o_acik_ietsim");
+    constexpr double kMinLight = 16, kLightContrast = 3;
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (!matches(lights, d.by) || d.cmd.kind != RecordingRenderer::Cmd::Sprite || d.cmd.alpha < 0.5) continue;
+      if (d.cmd.name == "kenar") continue;
+      const Area ink = pics().opaque_box(d.cmd);
+      if (ink.w() <= 0) continue;
+      const std::string what = d.by + " (" + d.cmd.name + ") " + where(ink);
+      if (overlay_share(ink, static_cast<long>(j), overlay_of(d.by)).share >= kWhollyCovered) continue;  // out of play
+      if (ink.w() < kMinLight - 0.5 || ink.h() < kMinLight - 0.5) {
+        f_.faults.push_back("lights: " + what + " is " + fmt(ink.w(), 0) + " x " + fmt(ink.h(), 0) +
+                            " px, less than 16 across");
+        continue;
+      }
+      // The light by rings, 1 to 4 px in from its edge (the fourth holding all the rest), and the
+      // outside within 3 px of it: a light stands out when one of its rings does.
+      auto solid = [&](int x, int y) { return pics().opacity_at(d.cmd, x + 0.5, y + 0.5) >= kCovers; };
+      double sum[5] = {0, 0, 0, 0, 0}, n[5] = {0, 0, 0, 0, 0};  // rings 1 to 4 at 0 to 3, around at 4
+      for (int y = static_cast<int>(ink.t) - 3; y < static_cast<int>(std::ceil(ink.b)) + 3; ++y)
+        for (int x = static_cast<int>(ink.l) - 3; x < static_cast<int>(std::ceil(ink.r)) + 3; ++x) {
+          if (x < 0 || y < 0 || x >= frame_.w || y >= frame_.h) continue;
+          const bool in = solid(x, y);
+          double near_out = 99, near_in = 99;
+          for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+              const double dist = std::hypot(dx, dy);
+              if (solid(x + dx, y + dy)) near_in = std::min(near_in, dist);
+              else near_out = std::min(near_out, dist);
+            }
+          const int kind =
+              in ? static_cast<int>(std::clamp(std::round(near_out), 1.0, 4.0)) - 1 : (near_in <= 3.5 ? 4 : -1);
+          if (kind < 0) continue;
+          const auto* px = frame_.at(x, y);
+          sum[kind] += relative_luminance(px[0], px[1], px[2]);
+          n[kind] += 1;
+        }
+      if (n[4] == 0) continue;
+      const double around = sum[4] / n[4];
+      double best = 1;
+      int ring = 0;
+      for (int k = 0; k < 4; ++k)
+        if (n[k] > 0 && contrast_ratio(sum[k] / n[k], around) > best) {
+          best = contrast_ratio(sum[k] / n[k], around);
+          ring = k + 1;
+        }
+      const std::string got = what + ": " + fmt(best, 2) + ":1 against its surroundings (ring " + std::to_string(ring) + ")";
+      f_.marks.push_back(got);
+      if (best < kLightContrast) f_.faults.push_back("lights: " + got + ", under 3:1");
     }
   }
 
@@ -590,6 +877,13 @@ class Checker {
   std::vector<PlacedText> texts_;
   std::vector<Target> targets_;
   std::map<std::string, const Allowed*> allowed_cache_;
+  std::map<std::string, int> overlay_cache_;
+  struct Height {
+    std::string by, text;
+    double cap;
+  };
+  std::vector<Height> heights_;  // of every text read that reaches the cap height
+  std::set<std::string> out_of_play_;
 };
 
 // The hue (degrees) and saturation of a mean colour.
@@ -701,6 +995,35 @@ Finding audit_state(const State& st, int number, AuditContext& ctx) {
         f.marks.push_back(what);
         if (ratio < kPressedContrast) f.faults.push_back("pressed key: the pressed picture hardly shows (" + what + ")");
       }
+    }
+  }
+  if (!st.extra.status_pictures.empty()) {
+    // The frame again without the pictures that show the change: enough pixels must differ.
+    const std::regex shows(st.extra.status_pictures);
+    std::vector<Drawn> without;
+    for (const Drawn& d : drawn)
+      if (d.cmd.kind != RecordingRenderer::Cmd::Sprite || !std::regex_match(d.cmd.name, shows)) without.push_back(d);
+    if (without.size() == drawn.size()) {
+      f.faults.push_back("status: nothing shows " + st.extra.status_what);
+    } else {
+      const std::filesystem::path plain = ctx.out_dir / (prefix + file + "_unchanged.png");
+      if (!ctx.drawer->draw(without, p.w().services(), plain, error)) {
+        f.faults.push_back("the frame could not be drawn: " + error);
+        return f;
+      }
+      const Image other = read_png(plain);
+      constexpr long kLightPixels = 200;  // a 16 px round light
+      long changed = 0;
+      for (int y = 0; y < frame.h && y < other.h; ++y)
+        for (int x = 0; x < frame.w && x < other.w; ++x) {
+          const auto* a = frame.at(x, y);
+          const auto* b = other.at(x, y);
+          if (contrast_ratio(relative_luminance(a[0], a[1], a[2]), relative_luminance(b[0], b[1], b[2])) >= 3) ++changed;
+        }
+      const std::string what = st.extra.status_what + ": " + std::to_string(changed) + " pixels change by 3:1";
+      f.marks.push_back(what);
+      if (changed < kLightPixels)
+        f.faults.push_back("status: " + what + ", fewer than a 16 px light's " + std::to_string(kLightPixels));
     }
   }
   if (st.extra.open_hand) {

@@ -213,6 +213,35 @@ std::vector<State> make_states() {
                  p.frames(3);
                },
                {}});
+
+  // States for the measures of status: an accent press at its brightest, and the colour page in
+  // every theme, the chosen colour marked.
+  for (const auto& [name, key] : {std::pair{"accent 1 pressed", 161}, std::pair{"accent 2 pressed", 17}}) {
+    State s{name, later_run(),
+            [key](Player& p) {
+              to_room0(p);
+              p.w().push_input({InputEvent::KeyDown, key, 0, 0});
+              p.frames(1);
+              p.w().push_input({InputEvent::KeyUp, key, 0, 0});
+              p.frames(12);  // the flash is bright from frame 12 to frame 20 of its life
+            },
+            {}};
+    s.extra.status_pictures = "atak_isik|atakim";
+    s.extra.status_what = "the accent press";
+    v.push_back(s);
+  }
+  for (int theme = 1; theme <= 7; ++theme) {
+    State s{"colour page in theme " + std::to_string(theme), later_run(theme),
+            [](Player& p) {
+              to_room0(p);
+              p.tap("o_ayarlar");
+              p.frames(35);
+            },
+            {}};
+    s.extra.status_pictures = "renk_secili";
+    s.extra.status_what = "the chosen colour";
+    v.push_back(s);
+  }
   return v;
 }
 

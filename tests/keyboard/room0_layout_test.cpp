@@ -105,9 +105,11 @@ TEST_F(Room0, TheOtherSubsystemsControlsAreThereAndAnswerTouches) {
 
 TEST_F(Room0, TouchTargetsAreLargeApartAndClearOfTheBannerAndTheTouchKeys) {
   Box banner{240, 0, 560, 50, true};
+  // The note and bend touch keys as the key controller registers them, within the screen.
   std::vector<Box> keys;
-  for (int x : {12, 77, 141, 206, 272, 338, 401, 466, 533, 598, 662, 726}) keys.push_back({1.0 * x, 353, x + 64.0, 480, true});
-  for (int y : {85, 110, 135, 160, 185, 210}) keys.push_back({120, 1.0 * y, 170, y + 32.0, true});
+  for (const Input::KeyRect& k : game.w().input().vkeys())
+    keys.push_back({k.x, k.y, k.x + k.w, std::min(k.y + k.h, 1.0 * kScreenH), true});
+  ASSERT_EQ(keys.size(), 18u);
   const Box screen{0, 0, kScreenW, kScreenH, true};
 
   std::vector<std::pair<std::string, Box>> targets;

@@ -62,10 +62,12 @@ TEST_F(Prompt, ATapOnItsBodyReachesNothingUnderIt) {
     SCOPED_TRACE(faded_in ? "shown" : "still fading in");
     if (faded_in) p.frames(70);
     close_interstitial();
-    // A tap on every point of its body over a note key sounds no note.
+    // A tap on every point of its body (off its buttons, which stand in it) sounds no note.
     p.clear_trace();
+    const Box yes = p.w().box(*p.w().first("yes_rek_acik")), no = p.w().box(*p.w().first("no_rek_acik"));
     for (double y = prompt.t + 2; y < prompt.b; y += 20)
-      for (double x = prompt.l + 2; x < prompt.r; x += 20) p.tap(x, y);
+      for (double x = prompt.l + 2; x < prompt.r; x += 20)
+        if (!yes.contains(x, y) && !no.contains(x, y)) p.tap(x, y);
     close_interstitial();
     p.clear_trace();
 

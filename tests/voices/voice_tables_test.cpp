@@ -199,8 +199,12 @@ TEST_F(VoiceTables, EveryNoteKeyOnEveryInstrumentNumberWithTheSwitchOn) {
 }
 
 TEST_F(VoiceTables, TouchKeysSoundLikeTheirHardwareKeys) {
-  // The note touch keys, low do to high sol, by their left edges.
-  const std::vector<int> left = {12, 77, 141, 206, 272, 338, 401, 466, 533, 598, 662, 726};
+  // The note touch keys, low do to high sol, by the left edges the key controller registers.
+  std::vector<double> left;
+  for (const Input::KeyRect& k : game.w().input().vkeys())
+    if (k.y > kScreenH / 2) left.push_back(k.x);
+  std::sort(left.begin(), left.end());
+  ASSERT_EQ(left.size(), 12u);
   game.g().nota = 10;
   for (std::size_t k = 0; k < left.size(); ++k) {
     game.clear_trace();
