@@ -616,10 +616,15 @@ class Checker {
           mine.push_back(&pt);
         }
       }
-      // A mark is drawn once: two of its texts on top of each other read doubled.
+      // A mark is drawn once: two of its texts on top of each other read doubled, unless they are
+      // one text in register (a lit form drawn exactly over the unlit one reads as one).
+      const auto in_register = [](const PlacedText& a, const PlacedText& b) {
+        return a.line->text == b.line->text && std::abs(a.ink.l - b.ink.l) <= 1 && std::abs(a.ink.r - b.ink.r) <= 1 &&
+               std::abs(a.ink.t - b.ink.t) <= 1 && std::abs(a.ink.b - b.ink.b) <= 1;
+      };
       for (std::size_t a = 0; a < mine.size(); ++a)
         for (std::size_t b = a + 1; b < mine.size(); ++b)
-          if (mine[a]->call != mine[b]->call && overlap(mine[a]->ink, mine[b]->ink))
+          if (mine[a]->call != mine[b]->call && overlap(mine[a]->ink, mine[b]->ink) && !in_register(*mine[a], *mine[b]))
             f_.faults.push_back("marks: " + t.name + " draws '" + mine[b]->line->text + "' over '" +
                                 mine[a]->line->text + "': its mark reads doubled");
       const char* pictured = nullptr;
