@@ -65,6 +65,7 @@ struct Instrument {
   // for a note is unfit (the shamisen's G4 to B4 sample sounds mostly its octave).
   std::vector<std::pair<int, int>> remap;  // (note, key played)
   Tuning tuning = Tuning::Partials;
+  double strokes_per_second = 13;  // of a tremolo
 
   bool blown_or_bowed() const { return articulation == Articulation::Sustain; }
 };

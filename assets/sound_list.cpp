@@ -75,9 +75,9 @@ std::vector<Entry> make() {
     // 0: the button click; 1 to 4: the effect pads
     effect("dugme_ses", 0.08, EffectType::Click),
     speech("Alla", 0.8, {"Allaah!", "tr", 165, 80, {{68, 0, 1, ""}, {52, 0.022, 0.7, "m3"}}}),
-    effect("isliko1", 1.4, EffectType::Whistle),
-    effect("zilgit1", 2.2, EffectType::Ululation),
-    effect("zillers", 2.0, EffectType::FingerCymbals),
+    effect("isliko1", 1.8, EffectType::Whistle),
+    effect("zilgit1", 2.6, EffectType::Ululation),
+    effect("zillers", 4.5, EffectType::FingerCymbals),
     // 5: kaval (instrument 1)
     note("kavakk_do", "kaval", 60),
     note("kavakk_re", "kaval", 62),
