@@ -44,6 +44,7 @@ struct Tone {
   double hz = 1000;
   double db = 0;
   double q = 1;
+  double times = 0;  // when above 0, at this multiple of each note's pitch in place of `hz` (a drum's mode)
 };
 
 struct Instrument {

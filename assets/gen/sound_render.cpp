@@ -197,7 +197,8 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
   }
   Signal s = fe.render(std::move(ev), length);
   audio::trim_leading(s, -50, 22);
-  for (const Tone& t : in.tone) audio::peaking(s, kRate, t.hz, t.db, t.q);
+  const double note_hz = audio::midi_hz(std::get<NoteSpec>(e.recipe).midi);
+  for (const Tone& t : in.tone) audio::peaking(s, kRate, t.times > 0 ? t.times * note_hz : t.hz, t.db, t.q);
   audio::add_reverb(s, kRate, 0.5, 0.35, in.reverb, 0);
   audio::fit_length(s, e.samples, at(in.articulation == Articulation::Pluck ? 0.4 : 0.2));
   return s;
@@ -223,13 +224,21 @@ double strokes_pitch(const Signal& s, const Instrument& in, double target) {
   return m % 2 ? found[m / 2] : 0.5 * (found[m / 2 - 1] + found[m / 2]);
 }
 
-// The error in cents of every kStretch seconds of [kTuneFrom, to), one each kDriftStep, by its
-// periods; each at its stretch's middle, in seconds.
-std::vector<std::pair<double, double>> stretch_errors(const Signal& s, double target, double to) {
+// Where a note's pitch is followed for drift: stretches of `length` seconds, one each kDriftStep
+// over [from, to), by their periods or (a drum) by their lowest partial.
+struct Stretches {
+  double from = kTuneFrom, to = 0, length = kStretch;
+  bool lowest = false;
+};
+
+// The error in cents of every stretch; each at its stretch's middle, in seconds.
+std::vector<std::pair<double, double>> stretch_errors(const Signal& s, double target, const Stretches& st) {
   std::vector<std::pair<double, double>> out;
-  for (double t = kTuneFrom; t + kStretch <= to + 1e-9; t += kDriftStep) {
-    const double hz = audio::pitch_by_periods(s, kRate, at(t), at(t + kStretch), target).hz;
-    if (hz > 0) out.push_back({t + kStretch / 2, audio::cents(hz, target)});
+  for (double t = st.from; t + st.length <= st.to + 1e-9; t += kDriftStep) {
+    const std::size_t b = at(t), e = at(t + st.length);
+    const double hz = st.lowest ? audio::pitch_by_partials(s, kRate, b, e, target).each_hz[0]
+                                : audio::pitch_by_periods(s, kRate, b, e, target).hz;
+    if (hz > 0) out.push_back({t + st.length / 2, audio::cents(hz, target)});
   }
   return out;
 }
@@ -240,9 +249,9 @@ double worst_error(const std::vector<std::pair<double, double>>& errors) {
   return worst;
 }
 
-// Adds to `drift` (cents every kDriftStep) the bend that undoes `errors`: through the stretches'
-// middles, straight between them, held before the first and after the last.
-void counter(std::vector<double>& drift, const std::vector<std::pair<double, double>>& errors) {
+// Adds to `drift` (cents every kDriftStep) `gain` times the bend that undoes `errors`: through the
+// stretches' middles, straight between them, held before the first and after the last.
+void counter(std::vector<double>& drift, const std::vector<std::pair<double, double>>& errors, double gain) {
   for (std::size_t i = 0; i < drift.size(); ++i) {
     const double t = double(i) * kDriftStep;
     double c = errors.front().second;
@@ -256,7 +265,7 @@ void counter(std::vector<double>& drift, const std::vector<std::pair<double, dou
           }
           break;
         }
-    drift[i] -= c;
+    drift[i] -= gain * c;
   }
 }
 
@@ -307,16 +316,24 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
   }
   if (s.empty()) s = note_once(e, in, key, bend);
   // A held note keeps its pitch: the loops of some presets' samples lie off their attacks (a
-  // flute's goes flat as it is held). The stretches of the held part that drift are bent back,
-  // along the note, until none is more than kDriftCents off (the best of three tries stays).
-  if (in.articulation == Articulation::Sustain && !s.empty() && by != By::Lowest) {
-    auto errors = stretch_errors(s, target, steady_to);
+  // flute's goes flat as it is held), and a drum's principal mode may sag as it rings. The
+  // stretches that drift (of a held note's held part; of a note tuned by its lowest partial, a
+  // drum's or a piano's, from 0.12 s to 0.8 s, while it rings fully) are
+  // bent back, along the note, until none is more than kDriftCents off (the best of five tries
+  // stays).
+  Stretches followed;
+  if (in.articulation == Articulation::Sustain && by != By::Lowest) followed.to = steady_to;
+  if (in.articulation == Articulation::Pluck && by == By::Lowest)
+    followed = {0.12, std::min(e.seconds(), 0.8), 0.2, true};
+  if (followed.to > 0 && !s.empty()) {
+    auto errors = stretch_errors(s, target, followed);
     std::vector<double> drift(std::size_t(std::ceil(double(e.samples) / kRate / kDriftStep)) + 1, 0.0);
-    for (int attempt = 0; attempt < 3 && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
       std::vector<double> next = drift;
-      counter(next, errors);
+      // A drum's pitch moves within its stretches: bent back part of the way, try by try.
+      counter(next, errors, followed.lowest ? 0.6 : 1.0);
       Signal tried = note_once(e, in, key, best_bend, &next);
-      auto found = stretch_errors(tried, target, steady_to);
+      auto found = stretch_errors(tried, target, followed);
       if (found.empty() || worst_error(found) >= worst_error(errors)) break;
       s = std::move(tried);
       errors = std::move(found);
