@@ -306,7 +306,7 @@ std::vector<Entry> make() {
     note("basince_do5", "bass", 48),
     // 213 to 235: the accents; the numbered ones (213 to 215, 217, 218, 223 to 235) are ours
     hits("vurgu_213", 1.2, {0, {drum(0, 'B', 127), drum(0.004, 'S', 90)}}),  // davul: tokmak and çubuk
-    hits("vurgu_214", 0.9, {0, {drum(0, 'D', 120), drum(0.14, 'T', 105)}}),  // darbuka düm-tek
+    hits("vurgu_214", 0.9, {0, {drum(0, 'D', 120), drum(0.2, 'T', 118)}}),  // darbuka düm-tek
     hits("vurgu_215", 1.0, {0, {drum(0, 'M', 70), drum(0.045, 'M', 82), drum(0.09, 'M', 96), drum(0.135, 'M', 127)}}),  // def shake
     speech("heyheyhey", 1.7, {"Hey! Hey! Hey!", "tr", 190, 70, {{64, 0, 1, ""}, {48, 0.017, 0.75, "m3"}, {76, 0.031, 0.55, "m1"}}}),
     speech("vurgu_217", 0.5, {"Hop!", "tr", 170, 80, {{70, 0, 1, ""}, {55, 0.02, 0.7, "m2"}}}),

@@ -87,7 +87,7 @@ Darbuka darbuka(snd::Voicing v) {
 // Düm: the open palm in the middle of the head, the goblet's air booming under it, short.
 Signal dum(const Darbuka& d, Noise& noise, int rate) {
   Signal s(std::size_t(1.2 * rate), 0.0f);
-  std::vector<Mode> modes = {{noise.around(d.goblet_hz, 0.01), 1.0, 0.11},
+  std::vector<Mode> modes = {{noise.around(d.goblet_hz, 0.01), 1.0, 0.10},
                              {d.head_hz, 0.55, 0.09},
                              {d.head_hz * kMembrane[3], 0.22, 0.06 * d.ring},
                              {d.head_hz * kMembrane[8], 0.10, 0.04 * d.ring},
@@ -109,7 +109,7 @@ Signal tek(const Darbuka& d, bool ka, Noise& noise, int rate) {
   for (int k = 0; k < 7; ++k)
     modes.push_back({noise.around(base * ratios[k], 0.004), amps[k], (ka ? 0.024 : 0.03) * d.ring * (1 - 0.08 * k)});
   // The head under it, and a breath of the goblet.
-  modes.push_back({d.head_hz * kMembrane[1], 0.25, 0.035});
+  modes.push_back({d.head_hz * kMembrane[1], 0.1, 0.035});
   modes.push_back({d.goblet_hz, 0.06, 0.05});
   add_modes(s, modes, 0.01, 0.01, rate, noise);
   add_burst(s, ka ? 0.7 : 1.0, 0.003, 2500, 10000, rate, noise);

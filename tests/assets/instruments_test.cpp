@@ -77,15 +77,19 @@ TEST(SoundEdges, EverySoundButTheLoopsEndsInSilenceOrFadesOut) {
 
 // ---- The darbuka ----
 
-// Share of the energy above `hz`, and the power-weighted centroid, of [begin, end).
+// The power-weighted centroid and the share of the power above 3 kHz around a stroke at `at`:
+// one Hann window of 4096 samples (93 ms) from 1024 before it, so that the stroke's first
+// milliseconds count half and its ring in full.
 struct Brightness {
   double centroid_hz = 0;
   double share_above_3k = 0;
 };
-Brightness brightness(const Samples& s, std::size_t begin, std::size_t end) {
-  Samples part(s.begin() + std::ptrdiff_t(begin), s.begin() + std::ptrdiff_t(std::min(end, s.size())));
-  part.resize(std::max<std::size_t>(part.size(), 4096), 0.0f);
-  const listen::Spectrum sp = listen::mean_spectrum(part, kRate, 0, part.size(), kRate / 2.0);
+Brightness brightness(const Samples& s, std::size_t at) {
+  constexpr std::size_t kWindow = 4096, kBefore = 1024;
+  Samples part(kWindow, 0.0f);
+  for (std::size_t i = 0; i < kWindow; ++i)
+    if (at + i >= kBefore && at + i - kBefore < s.size()) part[i] = s[at + i - kBefore];
+  const listen::Spectrum sp = listen::mean_spectrum(part, kRate, 0, kWindow, kRate / 2.0);
   double all = 0, high = 0, weighted = 0;
   for (std::size_t i = 1; i < sp.magnitude.size(); ++i) {
     const double hz = double(i) * sp.bin_hz, power = sp.magnitude[i] * sp.magnitude[i];
@@ -125,7 +129,7 @@ TEST(Darbuka, TekAndKaAreBrightRingingRimStrokesAndDumAShortBoom) {
       EXPECT_LE(down_20db(s), 0.3) << what;
       continue;
     }
-    const Brightness b = brightness(s, 0, at(0.15));
+    const Brightness b = brightness(s, 0);
     EXPECT_GE(b.centroid_hz, 2000) << what;
     EXPECT_GE(b.share_above_3k, 0.15) << what;
     EXPECT_LE(down_20db(s), 0.15) << what;
@@ -133,19 +137,17 @@ TEST(Darbuka, TekAndKaAreBrightRingingRimStrokesAndDumAShortBoom) {
 }
 
 TEST(Darbuka, TheAccentsSoundTheirTeksBright) {
-  // Where a tek or ka sounds alone or leads: the small darbuka's first tek, the copper roll's
-  // strokes before its düm. (The düm-tek's tek sounds over the düm's boom, whose low partials
-  // outweigh it: that stroke is measured alone above.)
-  struct Part {
+  // Around the first tek or ka of each darbuka accent: the small darbuka's tek-tek-düm, the
+  // düm-tek's tek (over the düm's tail), the copper roll's first ka.
+  struct Stroke {
     const char* sound;
-    double from, to;
+    double at;
   };
-  for (const Part& p : {Part{"vurgu_228", 0, 0.09}, Part{"vurgu_223", 0, 0.21}}) {
-    const Samples s = load(p.sound);
-    const std::size_t start = listen::onset(s);
-    const Brightness b = brightness(s, start + at(p.from), start + at(p.to));
-    EXPECT_GE(b.centroid_hz, 2000) << p.sound;
-    EXPECT_GE(b.share_above_3k, 0.15) << p.sound;
+  for (const Stroke& k : {Stroke{"vurgu_228", 0}, Stroke{"vurgu_214", 0.2}, Stroke{"vurgu_223", 0}}) {
+    const Samples s = load(k.sound);
+    const Brightness b = brightness(s, listen::onset(s) + at(k.at));
+    EXPECT_GE(b.centroid_hz, 2000) << k.sound;
+    EXPECT_GE(b.share_above_3k, 0.15) << k.sound;
   }
 }
 
