@@ -1,9 +1,10 @@
 // The instruments of the note families: for each, the instrument the player hears (named as the
 // instrument buttons name it) and the General MIDI preset that plays it, from FluidR3 or from
 // MuseScore General, whichever sounds nearer the instrument and further from the others.
-// Families of one instrument (three zurnas, four kemans ...) may sound alike; families of
-// different instruments may not, and a tone shaping sets some apart where their presets share
-// samples or spectra.
+// Families of one instrument (three zurnas, four kemans ...) may sound alike, but two that buttons
+// of one name play (the uds, zurnas, mandolins and sazes) are other recordings or another way of
+// playing; families of different instruments may not sound alike, and a tone shaping sets some
+// apart where their presets share samples or spectra.
 #include "assets/sound_catalogue.h"
 
 namespace dk::snd {
@@ -39,7 +40,7 @@ std::vector<Instrument> make() {
   v.push_back(held("mey_nasal", "Mey", "mey, nasal (e_): Oboe", F::MuseScore, 0, 68, {{1500, 6, 0.8}}));
   v.push_back(held("zurna", "Zurna", "zurna (zur_): Shenai", F::FluidR3, 0, 111));
   v.push_back(held("zurna_halay", "Zurna", "halay zurna, reedy and loud (z_): Bagpipe chanter", F::FluidR3, 0, 109));
-  v.push_back(held("zurna_bright", "Zurna", "zurna, brighter, its reed pressed (aa_): Bagpipe chanter", F::MuseScore, 0,
+  v.push_back(held("zurna_reedy", "Zurna", "zurna, brighter and reedier (aa_): Bagpipe chanter", F::MuseScore, 0,
                    109, {{2600, 4, 1.0}}));
   v.push_back(held("clarinet", "Klarnet", "clarinet (kl_): Clarinet", F::FluidR3, 0, 71));
   v.push_back(held("accordion", "Akordeon", "accordion, dry reeds (ake_): Bandoneon", F::FluidR3, 0, 23));
@@ -59,7 +60,7 @@ std::vector<Instrument> make() {
   piano.tuning = Tuning::Lowest;
   v.push_back(piano);
   v.push_back(pluck("kanun", "Kanun", "kanun (kanunk_): Koto", F::FluidR3, 0, 107));
-  v.push_back(pluck("kanun_harp", "Kanun", "kanun, rounder, its courses beating (kan_): Dulcimer", F::MuseScore, 0, 15));
+  v.push_back(pluck("kanun_round", "Kanun", "kanun, rounder, its strings in courses (kan_): Dulcimer", F::MuseScore, 0, 15));
   Instrument tremolo = pluck("kanun_tremolo", "Kanun", "kanun tremolo, repeated plucks (uk_): Taisho Koto",
                              F::FluidR3, 8, 107, {}, 2.6);
   tremolo.articulation = A::Tremolo;
@@ -67,9 +68,9 @@ std::vector<Instrument> make() {
   tremolo.velocity = 92;
   v.push_back(tremolo);
   v.push_back(pluck("ud", "Ud", "ud (udk_): Nylon-string Guitar", F::FluidR3, 0, 24, {{180, 3, 0.8}}));
-  v.push_back(pluck("ud_bright", "Ud", "ud, rounder, a hollow body (xo_): Jazz Guitar", F::MuseScore, 0, 26, {{200, 3, 0.8}}));
+  v.push_back(pluck("ud_round", "Ud", "ud, rounder, a hollow body (xo_): Jazz Guitar", F::MuseScore, 0, 26, {{200, 3, 0.8}}));
   v.push_back(pluck("saz", "Saz", "saz (sazk_): Sitar", F::FluidR3, 0, 104));
-  v.push_back(pluck("saz_double", "Saz", "saz, its doubled courses, brighter (lens_): 12-String Guitar", F::MuseScore, 8, 25, {{3000, 5, 1.0}}));
+  v.push_back(pluck("saz_courses", "Saz", "saz, its doubled courses, brighter (lens_): 12-String Guitar", F::MuseScore, 8, 25, {{3000, 5, 1.0}}));
   v.push_back(pluck("saz_long", "Saz", "saz, long neck (ss_): Sitar", F::MuseScore, 0, 104, {{900, 4, 0.9}}));
   Instrument baglama = pluck("baglama", "Abdal Sazı", "abdal sazı, the bağlama (ab_): Shamisen", F::FluidR3, 0, 106);
   baglama.remap = {{67, 65}, {69, 72}, {71, 72}};
@@ -84,7 +85,7 @@ std::vector<Instrument> make() {
   mandolin.velocity = 96;
   v.push_back(mandolin);
   // The other mandolin's pick goes slower and harder, each stroke ringing longer.
-  Instrument picked = pluck("mandolin_steel", "Mandolin", "mandolin, slower tremolo, brighter (g_): Mandolin",
+  Instrument picked = pluck("mandolin_slow", "Mandolin", "mandolin, slower tremolo, brighter (g_): Mandolin",
                             F::FluidR3, 16, 25, {{2800, 4, 1.0}});
   picked.articulation = A::Tremolo;
   picked.length = 2.6;

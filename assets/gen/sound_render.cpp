@@ -225,7 +225,7 @@ double strokes_pitch(const Signal& s, const Instrument& in, double target) {
 }
 
 // Where a note's pitch is followed for drift: stretches of `length` seconds, one each kDriftStep
-// over [from, to), by their periods or (a drum) by their lowest partial.
+// over [from, to), measured by their periods or by their lowest partial.
 struct Stretches {
   double from = kTuneFrom, to = 0, length = kStretch;
   bool lowest = false;
@@ -316,11 +316,10 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
   }
   if (s.empty()) s = note_once(e, in, key, bend);
   // A held note keeps its pitch: the loops of some presets' samples lie off their attacks (a
-  // flute's goes flat as it is held), and a drum's principal mode may sag as it rings. The
-  // stretches that drift (of a held note's held part; of a note tuned by its lowest partial, a
-  // drum's or a piano's, from 0.12 s to 0.8 s, while it rings fully) are
-  // bent back, along the note, until none is more than kDriftCents off (the best of five tries
-  // stays).
+  // flute's goes flat as it is held), and a drum's principal mode sags as it rings. Where its
+  // stretches drift (through a held note's held part; from 0.12 to 0.8 s of a note tuned by its
+  // lowest partial), the note is bent back along them until none is more than kDriftCents off;
+  // the best of five tries stays.
   Stretches followed;
   if (in.articulation == Articulation::Sustain && by != By::Lowest) followed.to = steady_to;
   if (in.articulation == Articulation::Pluck && by == By::Lowest)

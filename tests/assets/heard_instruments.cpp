@@ -36,8 +36,8 @@ const std::string kRestruck =
     "restruck 8 or 13 times a second, the pick alternating: the sound repeats every two strokes, so one long "
     "window hears a comb of lines 4 or 6.5 Hz apart in place of its partials; each stroke holds its pitch";
 const std::string kCourses =
-    "a dulcimer: each note a course of strings a little apart, beating, so its partials spread over 12 cents; "
-    "its pitch is the median of its track";
+    "a dulcimer: each note a course of strings a little apart, its partials spreading 14 to 16 cents over the "
+    "tuning range; its pitch is the median of its track";
 const std::string kTimpani =
     "a timpani: its modes lie at 1, 1.49, 1.95, 2.4 and 2.8 times its principal, the first three near "
     "harmonics 2, 3 and 4 of the octave below, so its period lies 12 to 14 semitones down";
