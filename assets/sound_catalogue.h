@@ -44,6 +44,7 @@ struct Tone {
   double hz = 1000;
   double db = 0;
   double q = 1;
+  double times = 0;  // when above 0, at this multiple of each note's pitch in place of `hz` (a drum's mode)
 };
 
 struct Instrument {
@@ -65,6 +66,7 @@ struct Instrument {
   // for a note is unfit (the shamisen's G4 to B4 sample sounds mostly its octave).
   std::vector<std::pair<int, int>> remap;  // (note, key played)
   Tuning tuning = Tuning::Partials;
+  double strokes_per_second = 13;  // of a tremolo
 
   bool blown_or_bowed() const { return articulation == Articulation::Sustain; }
 };

@@ -1,9 +1,10 @@
 // The instruments of the note families: for each, the instrument the player hears (named as the
 // instrument buttons name it) and the General MIDI preset that plays it, from FluidR3 or from
 // MuseScore General, whichever sounds nearer the instrument and further from the others.
-// Families of one instrument (three zurnas, four kemans ...) may sound alike; families of
-// different instruments may not, and a tone shaping sets some apart where their presets share
-// samples or spectra.
+// Families of one instrument (three zurnas, four kemans ...) may sound alike, but two that buttons
+// of one name play (the uds, zurnas, mandolins and sazes) are other recordings or another way of
+// playing; families of different instruments may not sound alike, and a tone shaping sets some
+// apart where their presets share samples or spectra.
 #include "assets/sound_catalogue.h"
 
 namespace dk::snd {
@@ -39,7 +40,8 @@ std::vector<Instrument> make() {
   v.push_back(held("mey_nasal", "Mey", "mey, nasal (e_): Oboe", F::MuseScore, 0, 68, {{1500, 6, 0.8}}));
   v.push_back(held("zurna", "Zurna", "zurna (zur_): Shenai", F::FluidR3, 0, 111));
   v.push_back(held("zurna_halay", "Zurna", "halay zurna, reedy and loud (z_): Bagpipe chanter", F::FluidR3, 0, 109));
-  v.push_back(held("zurna_bright", "Zurna", "zurna, brighter (aa_): Shenai", F::MuseScore, 0, 111, {{2600, 4, 1.0}}));
+  v.push_back(held("zurna_reedy", "Zurna", "zurna, brighter and reedier (aa_): Bagpipe chanter", F::MuseScore, 0,
+                   109, {{2600, 4, 1.0}}));
   v.push_back(held("clarinet", "Klarnet", "clarinet (kl_): Clarinet", F::FluidR3, 0, 71));
   v.push_back(held("accordion", "Akordeon", "accordion, dry reeds (ake_): Bandoneon", F::FluidR3, 0, 23));
   v.push_back(held("organ", "Org", "organ (q_, and the song sarki): Reed Organ", F::FluidR3, 0, 20));
@@ -58,7 +60,7 @@ std::vector<Instrument> make() {
   piano.tuning = Tuning::Lowest;
   v.push_back(piano);
   v.push_back(pluck("kanun", "Kanun", "kanun (kanunk_): Koto", F::FluidR3, 0, 107));
-  v.push_back(pluck("kanun_harp", "Kanun", "kanun, rounder (kan_): Harp", F::FluidR3, 0, 46));
+  v.push_back(pluck("kanun_round", "Kanun", "kanun, rounder, its strings in courses (kan_): Dulcimer", F::MuseScore, 0, 15));
   Instrument tremolo = pluck("kanun_tremolo", "Kanun", "kanun tremolo, repeated plucks (uk_): Taisho Koto",
                              F::FluidR3, 8, 107, {}, 2.6);
   tremolo.articulation = A::Tremolo;
@@ -66,9 +68,9 @@ std::vector<Instrument> make() {
   tremolo.velocity = 92;
   v.push_back(tremolo);
   v.push_back(pluck("ud", "Ud", "ud (udk_): Nylon-string Guitar", F::FluidR3, 0, 24, {{180, 3, 0.8}}));
-  v.push_back(pluck("ud_bright", "Ud", "ud, brighter (xo_): Nylon-string Guitar", F::MuseScore, 0, 24));
+  v.push_back(pluck("ud_round", "Ud", "ud, rounder, a hollow body (xo_): Jazz Guitar", F::MuseScore, 0, 26, {{200, 3, 0.8}}));
   v.push_back(pluck("saz", "Saz", "saz (sazk_): Sitar", F::FluidR3, 0, 104));
-  v.push_back(pluck("saz_double", "Saz", "saz, brighter (lens_): Sitar", F::MuseScore, 0, 104, {{3000, 5, 1.0}}));
+  v.push_back(pluck("saz_courses", "Saz", "saz, its doubled courses, brighter (lens_): 12-String Guitar", F::MuseScore, 8, 25, {{3000, 5, 1.0}}));
   v.push_back(pluck("saz_long", "Saz", "saz, long neck (ss_): Sitar", F::MuseScore, 0, 104, {{900, 4, 0.9}}));
   Instrument baglama = pluck("baglama", "Abdal Sazı", "abdal sazı, the bağlama (ab_): Shamisen", F::FluidR3, 0, 106);
   baglama.remap = {{67, 65}, {69, 72}, {71, 72}};
@@ -76,17 +78,26 @@ std::vector<Instrument> make() {
   v.push_back(pluck("electric_saz", "Elektro Saz", "electric saz (elz_): Clean Electric Guitar", F::FluidR3, 0, 27));
   v.push_back(pluck("cura", "Cura", "cura, the smallest saz, metal strings (cc_): Banjo", F::FluidR3, 0, 105));
   // A mandolin's long notes are tremolo: its pick goes to and fro on the paired strings.
-  for (Instrument m : {pluck("mandolin", "Mandolin", "mandolin, tremolo (mac_): Mandolin", F::MuseScore, 16, 25),
-                       pluck("mandolin_steel", "Mandolin", "mandolin, tremolo, brighter (g_): Mandolin", F::FluidR3, 16, 25,
-                             {{2800, 4, 1.0}})}) {
-    m.articulation = A::Tremolo;
-    m.length = 2.6;
-    m.hold = 1.2;
-    m.velocity = 96;
-    v.push_back(m);
-  }
+  Instrument mandolin = pluck("mandolin", "Mandolin", "mandolin, tremolo (mac_): Mandolin", F::MuseScore, 16, 25);
+  mandolin.articulation = A::Tremolo;
+  mandolin.length = 2.6;
+  mandolin.hold = 1.2;
+  mandolin.velocity = 96;
+  v.push_back(mandolin);
+  // The other mandolin's pick goes slower and harder, each stroke ringing longer.
+  Instrument picked = pluck("mandolin_slow", "Mandolin", "mandolin, slower tremolo, brighter (g_): Mandolin",
+                            F::FluidR3, 16, 25, {{2800, 4, 1.0}});
+  picked.articulation = A::Tremolo;
+  picked.length = 2.6;
+  picked.hold = 1.2;
+  picked.velocity = 104;
+  picked.strokes_per_second = 8;
+  v.push_back(picked);
   v.push_back(pluck("guitar", "Gitar", "guitar (h_): Steel-string Guitar", F::FluidR3, 0, 25));
-  Instrument davul = pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47, {}, 2.5);
+  // The timpani's second and third modes (1.48 and 1.93 times its note) sound over its note:
+  // cut under it, so that the note is heard.
+  Instrument davul = pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47,
+                           {{0, -14, 7, 1.48}, {0, -10, 7, 1.93}}, 2.5);
   davul.tuning = Tuning::Lowest;
   v.push_back(davul);
   // A bass player damps the string: held 1.6 s, then let go; it lies 6 dB under the notes.

@@ -71,44 +71,48 @@ constexpr double kMembrane[] = {1.0, 1.59, 2.14, 2.30, 2.65, 2.92, 3.16, 3.50, 3
 struct Darbuka {
   double goblet_hz;  // the air in the goblet (its Helmholtz resonance): the düm's depth
   double head_hz;    // the membrane's lowest mode
+  double rim_hz;     // the lowest ring of the head's edge under a rim stroke
   double ring;       // how long the body lets the high modes ring
 };
 
 Darbuka darbuka(snd::Voicing v) {
   switch (v) {
-    case snd::Voicing::Large: return {88, 196, 1.0};
-    case snd::Voicing::Small: return {128, 292, 0.8};
-    case snd::Voicing::Copper: return {104, 238, 1.9};
+    case snd::Voicing::Large: return {88, 196, 1650, 1.0};
+    case snd::Voicing::Small: return {128, 292, 2150, 0.85};
+    case snd::Voicing::Copper: return {104, 238, 1900, 1.5};
   }
-  return {88, 196, 1.0};
+  return {88, 196, 1650, 1.0};
 }
 
-// Düm: the open palm in the middle of the head, the goblet's air booming under it.
+// Düm: the open palm in the middle of the head, the goblet's air booming under it, short.
 Signal dum(const Darbuka& d, Noise& noise, int rate) {
   Signal s(std::size_t(1.2 * rate), 0.0f);
-  std::vector<Mode> modes = {{noise.around(d.goblet_hz, 0.01), 1.0, 0.30},
-                             {d.head_hz, 0.55, 0.22},
-                             {d.head_hz * kMembrane[3], 0.22, 0.11 * d.ring},
-                             {d.head_hz * kMembrane[8], 0.10, 0.07 * d.ring},
-                             {d.head_hz * kMembrane[1], 0.12, 0.10}};
+  std::vector<Mode> modes = {{noise.around(d.goblet_hz, 0.01), 1.0, 0.10},
+                             {d.head_hz, 0.55, 0.09},
+                             {d.head_hz * kMembrane[3], 0.22, 0.06 * d.ring},
+                             {d.head_hz * kMembrane[8], 0.10, 0.04 * d.ring},
+                             {d.head_hz * kMembrane[1], 0.12, 0.06}};
   add_modes(s, modes, 0.07, 0.035, rate, noise);
   add_burst(s, 0.35, 0.006, 0, 900, rate, noise);
   return s;
 }
 
-// Tek: the ring finger on the rim; the head rings high, with the crack of the finger. Ka is
-// the same stroke of the other hand, softer and a little lower.
+// Tek: the ring finger on the rim; the edge of the head rings high and bright over the crack of
+// the finger, and is gone within a tenth of a second. Ka is the same stroke of the other hand,
+// softer, a little lower and shorter.
 Signal tek(const Darbuka& d, bool ka, Noise& noise, int rate) {
   Signal s(std::size_t(0.7 * rate), 0.0f);
-  const double base = d.head_hz * (ka ? 2.05 : 2.2);
-  const double amps[] = {0.55, 0.8, 0.9, 0.75, 0.6, 0.45, 0.35, 0.25};
-  const double ratios[] = {1.0, 1.34, 1.62, 1.89, 2.21, 2.52, 2.83, 3.17};
+  const double base = d.rim_hz * (ka ? 0.9 : 1.0);
+  const double amps[] = {0.6, 0.9, 0.85, 0.7, 0.55, 0.4, 0.3};
+  const double ratios[] = {1.0, 1.41, 1.73, 2.12, 2.56, 3.1, 3.7};
   std::vector<Mode> modes;
-  for (int k = 0; k < 8; ++k)
-    modes.push_back({noise.around(base * ratios[k], 0.004), amps[k], (ka ? 0.05 : 0.07) * d.ring * (1 - 0.07 * k)});
-  modes.push_back({d.goblet_hz, 0.12, 0.08});
-  add_modes(s, modes, 0.02, 0.01, rate, noise);
-  add_burst(s, ka ? 0.5 : 0.9, 0.0025, 1800, 7000, rate, noise);
+  for (int k = 0; k < 7; ++k)
+    modes.push_back({noise.around(base * ratios[k], 0.004), amps[k], (ka ? 0.024 : 0.03) * d.ring * (1 - 0.08 * k)});
+  // The head under it, and a breath of the goblet.
+  modes.push_back({d.head_hz * kMembrane[1], 0.1, 0.035});
+  modes.push_back({d.goblet_hz, 0.06, 0.05});
+  add_modes(s, modes, 0.01, 0.01, rate, noise);
+  add_burst(s, ka ? 0.7 : 1.0, 0.003, 2500, 10000, rate, noise);
   return s;
 }
 
@@ -224,7 +228,8 @@ Signal percussion_stroke(char role, snd::Voicing voicing, int velocity, std::uin
   const double p = peak(s);
   // Softer strokes are quieter and, on skins, duller.
   const double v = std::clamp(velocity, 1, 127) / 127.0;
-  if (std::strchr("DTKB", role) && v < 0.6) lowpass(s, rate, 2500 + 6000 * v);
+  if (std::strchr("DB", role) && v < 0.6) lowpass(s, rate, 2500 + 6000 * v);
+  if (std::strchr("TK", role) && v < 0.6) lowpass(s, rate, 7000 + 8000 * v);
   if (p > 0) scale(s, loudest(role) * std::pow(v, 1.4) / p);
   // Starts and ends on silence: half a millisecond in, the last 5 ms out.
   fade_in(s, std::size_t(0.0005 * rate));

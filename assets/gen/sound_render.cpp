@@ -33,7 +33,6 @@ namespace {
 
 constexpr double kQuality = 0.4;  // libsndfile's Vorbis quality, 0..1
 constexpr int kDrums = 9;         // the General MIDI percussion channel
-constexpr double kStrokesPerSecond = 13;  // of a tremolo
 
 std::size_t at(double seconds) { return std::size_t(std::llround(std::max(0.0, seconds) * kRate)); }
 
@@ -95,18 +94,39 @@ std::string bar_steps(const std::string& steps) {
   return s;
 }
 
-// After the levels are set: the sound starts 1.5 ms before it first reaches -37 dBFS, those
-// 1.5 ms faded in, however slowly it swells (a flute's breath, a bowed string), so that even
-// after lossy encoding it is above -40 dBFS within a few milliseconds; the length stays.
+// The largest step between neighbouring samples in a sound's first millisecond, the first from
+// silence.
+double first_millisecond_step(const Signal& s) {
+  double prev = 0, step = 0;
+  for (std::size_t i = 0; i < std::min(s.size(), at(0.001)); ++i) {
+    step = std::max(step, std::fabs(double(s[i]) - prev));
+    prev = s[i];
+  }
+  return step;
+}
+
+// After the levels are set: the sound starts from silence a moment before it first reaches
+// -37 dBFS, that moment faded in, however slowly it swells (a flute's breath, a bowed string), so
+// that even after lossy encoding it is above -40 dBFS within a few milliseconds. The moment is
+// 1.5 ms, longer where a sharp attack would still step by more than 0.008 in the first
+// millisecond (a click); a sound already loud at its first sample starts later by it, its end
+// faded again. The length stays.
 void start_at_onset(Signal& s) {
   const std::size_t n = s.size();
   const std::size_t onset = audio::first_above(s, audio::from_db(-37));
   if (onset == n) return;
-  const std::size_t pre = at(0.0015);
-  const std::size_t start = onset > pre ? onset - pre : 0;
-  s.erase(s.begin(), s.begin() + std::ptrdiff_t(start));
-  audio::fade_in(s, std::min(pre, onset));
-  s.resize(n, 0.0f);
+  Signal tried;
+  std::size_t pre = 0;
+  for (double seconds : {0.0015, 0.0025, 0.0035}) {
+    pre = at(seconds);
+    tried.assign(pre > onset ? pre - onset : 0, 0.0f);
+    tried.insert(tried.end(), s.begin() + std::ptrdiff_t(onset > pre ? onset - pre : 0), s.end());
+    audio::fade_in(tried, pre);
+    tried.resize(n, 0.0f);
+    if (first_millisecond_step(tried) <= 0.008) break;
+  }
+  if (pre > onset) audio::fade_out(tried, at(0.005));
+  s = std::move(tried);
 }
 
 void finish_loop(Signal& s, std::size_t length) {
@@ -145,15 +165,19 @@ Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
                     entry.recipe);
 }
 
-Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double bend_cents) {
+Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double bend_cents,
+                           const std::vector<double>* drift) {
   audio::FluidEngine& fe = fluid(in.font);
   if (!fe.program(0, in.bank, in.program))
     throw std::runtime_error("the SoundFont has no preset for " + in.id);
   fe.bend_range(0, 12);
-  const int bend = std::clamp(int(std::lround(8192 + bend_cents / 1200.0 * 8192)), 0, 16383);
+  auto bend_value = [](double cents) { return std::clamp(int(std::lround(8192 + cents / 1200.0 * 8192)), 0, 16383); };
   const std::size_t length = e.samples + at(0.5);
   std::vector<MidiEvent> ev;
-  ev.push_back({0, MidiEvent::Bend, 0, key, bend});
+  ev.push_back({0, MidiEvent::Bend, 0, key, bend_value(bend_cents + (drift && !drift->empty() ? drift->front() : 0))});
+  if (drift)
+    for (std::size_t i = 1; i < drift->size(); ++i)
+      ev.push_back({at(double(i) * kDriftStep), MidiEvent::Bend, 0, key, bend_value(bend_cents + (*drift)[i])});
   ev.push_back({0, MidiEvent::On, 0, key, in.velocity});
   switch (in.articulation) {
     case Articulation::Pluck:  // rings to the end, or is damped
@@ -161,9 +185,10 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
       break;
     case Articulation::Sustain: ev.push_back({at(in.hold), MidiEvent::Off, 0, key, 0}); break;
     case Articulation::Tremolo: {
-      // Plucks kStrokesPerSecond times a second, the pick alternating, then the last one rings.
+      // Plucks `strokes_per_second`, the pick alternating, then the last one rings.
+      const double every = 1.0 / in.strokes_per_second;
       int n = 1;
-      for (double t = 1.0 / kStrokesPerSecond; t < in.hold; t += 1.0 / kStrokesPerSecond, ++n) {
+      for (double t = every; t < in.hold; t += every, ++n) {
         ev.push_back({at(t), MidiEvent::Off, 0, key, 0});
         ev.push_back({at(t), MidiEvent::On, 0, key, in.velocity - (n % 2 ? 16 : 0)});
       }
@@ -172,7 +197,8 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
   }
   Signal s = fe.render(std::move(ev), length);
   audio::trim_leading(s, -50, 22);
-  for (const Tone& t : in.tone) audio::peaking(s, kRate, t.hz, t.db, t.q);
+  const double note_hz = audio::midi_hz(std::get<NoteSpec>(e.recipe).midi);
+  for (const Tone& t : in.tone) audio::peaking(s, kRate, t.times > 0 ? t.times * note_hz : t.hz, t.db, t.q);
   audio::add_reverb(s, kRate, 0.5, 0.35, in.reverb, 0);
   audio::fit_length(s, e.samples, at(in.articulation == Articulation::Pluck ? 0.4 : 0.2));
   return s;
@@ -185,16 +211,62 @@ namespace {
 // range's start until the key is let go.
 double strokes_pitch(const Signal& s, const Instrument& in, double target) {
   std::vector<double> found;
-  for (double t = 0; t + 1.0 / kStrokesPerSecond <= in.hold; t += 1.0 / kStrokesPerSecond) {
+  const double every = 1.0 / in.strokes_per_second;
+  for (double t = 0; t + every <= in.hold; t += every) {
     if (t < kTuneFrom) continue;
     const audio::PartialsPitch p =
-        audio::pitch_by_partials(s, kRate, at(t + 0.005), at(t + 1.0 / kStrokesPerSecond - 0.005), target);
+        audio::pitch_by_partials(s, kRate, at(t + 0.005), at(t + every - 0.005), target);
     if (p.hz > 0) found.push_back(p.hz);
   }
   if (found.empty()) return 0;
   std::sort(found.begin(), found.end());
   const std::size_t m = found.size();
   return m % 2 ? found[m / 2] : 0.5 * (found[m / 2 - 1] + found[m / 2]);
+}
+
+// Where a note's pitch is followed for drift: stretches of `length` seconds, one each kDriftStep
+// over [from, to), measured by their periods or by their lowest partial.
+struct Stretches {
+  double from = kTuneFrom, to = 0, length = kStretch;
+  bool lowest = false;
+};
+
+// The error in cents of every stretch; each at its stretch's middle, in seconds.
+std::vector<std::pair<double, double>> stretch_errors(const Signal& s, double target, const Stretches& st) {
+  std::vector<std::pair<double, double>> out;
+  for (double t = st.from; t + st.length <= st.to + 1e-9; t += kDriftStep) {
+    const std::size_t b = at(t), e = at(t + st.length);
+    const double hz = st.lowest ? audio::pitch_by_partials(s, kRate, b, e, target).each_hz[0]
+                                : audio::pitch_by_periods(s, kRate, b, e, target).hz;
+    if (hz > 0) out.push_back({t + st.length / 2, audio::cents(hz, target)});
+  }
+  return out;
+}
+
+double worst_error(const std::vector<std::pair<double, double>>& errors) {
+  double worst = 0;
+  for (const auto& [t, c] : errors) worst = std::max(worst, std::fabs(c));
+  return worst;
+}
+
+// Adds to `drift` (cents every kDriftStep) `gain` times the bend that undoes `errors`: through the
+// stretches' middles, straight between them, held before the first and after the last.
+void counter(std::vector<double>& drift, const std::vector<std::pair<double, double>>& errors, double gain) {
+  for (std::size_t i = 0; i < drift.size(); ++i) {
+    const double t = double(i) * kDriftStep;
+    double c = errors.front().second;
+    if (t >= errors.back().first) c = errors.back().second;
+    else
+      for (std::size_t k = 1; k < errors.size(); ++k)
+        if (t < errors[k].first) {
+          if (t > errors[k - 1].first) {
+            const double x = (t - errors[k - 1].first) / (errors[k].first - errors[k - 1].first);
+            c = errors[k - 1].second + x * (errors[k].second - errors[k - 1].second);
+          }
+          break;
+        }
+    drift[i] -= gain * c;
+  }
 }
 
 }  // namespace
@@ -219,7 +291,7 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
           : in.articulation == Articulation::Tremolo ? By::Strokes
                                                       : By::Partials;
   const double steady_to = in.articulation == Articulation::Pluck ? kTuneTo : std::max(kTuneTo, in.hold - 0.1);
-  double bend = 100.0 * (n.midi - key);
+  double bend = 100.0 * (n.midi - key), best_bend = bend;
   Signal s;
   audio::PartialsPitch p;
   double error = 1e9;
@@ -238,10 +310,35 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
       s = std::move(tried);
       p = q;
       error = off;
+      best_bend = bend;
     }
     bend -= off;
   }
   if (s.empty()) s = note_once(e, in, key, bend);
+  // A held note keeps its pitch: the loops of some presets' samples lie off their attacks (a
+  // flute's goes flat as it is held), and a drum's principal mode sags as it rings. Where its
+  // stretches drift (through a held note's held part; from 0.12 to 0.8 s of a note tuned by its
+  // lowest partial), the note is bent back along them until none is more than kDriftCents off;
+  // the best of five tries stays.
+  Stretches followed;
+  if (in.articulation == Articulation::Sustain && by != By::Lowest) followed.to = steady_to;
+  if (in.articulation == Articulation::Pluck && by == By::Lowest)
+    followed = {0.12, std::min(e.seconds(), 0.8), 0.2, true};
+  if (followed.to > 0 && !s.empty()) {
+    auto errors = stretch_errors(s, target, followed);
+    std::vector<double> drift(std::size_t(std::ceil(double(e.samples) / kRate / kDriftStep)) + 1, 0.0);
+    for (int attempt = 0; attempt < 5 && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
+      std::vector<double> next = drift;
+      // A drum's pitch moves within its stretches: bent back part of the way, try by try.
+      counter(next, errors, followed.lowest ? 0.6 : 1.0);
+      Signal tried = note_once(e, in, key, best_bend, &next);
+      auto found = stretch_errors(tried, target, followed);
+      if (found.empty() || worst_error(found) >= worst_error(errors)) break;
+      s = std::move(tried);
+      errors = std::move(found);
+      drift = std::move(next);
+    }
+  }
   if (notes && (std::fabs(error) > 3 || verbose_)) {
     static const char* const kBy[] = {"the median of its partials", "its lowest partial", "its periods",
                                       "its strokes' partials"};
@@ -452,10 +549,13 @@ Signal Renderer::melody(const Entry& e, const MelodySpec& m) {
 
 namespace {
 
-// Encodes, decodes, and encodes again quieter should the encoding have raised a peak too high.
+// Encodes, decodes, and encodes again quieter should the encoding have raised a peak too high,
+// or a millisecond later should its smearing of a sharp attack (pre-echo) have reached back into
+// the first millisecond with a step over 0.009.
 bool write_checked(const std::string& path, Signal s, std::string* error, std::size_t* bytes) {
   const std::string tmp = path + ".tmp";
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  int later = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
     if (!audio::write_ogg(tmp, s, kRate, kQuality, error)) return false;
     const audio::Decoded d = audio::read_sound(tmp);
     if (!d.ok) {
@@ -466,6 +566,14 @@ bool write_checked(const std::string& path, Signal s, std::string* error, std::s
       *error = path + ": the file holds " + std::to_string(d.samples.size()) + " samples, not " +
                std::to_string(s.size());
       return false;
+    }
+    if (first_millisecond_step(d.samples) > 0.009 && later < 3) {
+      ++later;
+      const std::size_t n = s.size();
+      s.insert(s.begin(), at(0.001), 0.0f);
+      s.resize(n);
+      audio::fade_out(s, at(0.005));
+      continue;
     }
     const double p = audio::peak(d.samples);
     if (p <= audio::from_db(kFilePeakDb)) {

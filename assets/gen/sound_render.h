@@ -35,6 +35,11 @@ inline constexpr double kTuneTo = 0.65;
 // a note is tuned by its pitch over short windows through its steady part (until its key is let
 // go, 0.1 s before; a pluck's is the tuning range).
 inline constexpr double kPartialsAgreeCents = 12;
+// A held note keeps its pitch through its held part: every stretch of kStretch seconds (one each
+// kDriftStep) within kDriftCents of its note, where bending it along can make it so.
+inline constexpr double kStretch = 0.4;
+inline constexpr double kDriftStep = 0.1;
+inline constexpr double kDriftCents = 3;
 
 struct RenderOptions {
   std::string soundfonts[kFonts];  // by Font
@@ -82,7 +87,9 @@ class Renderer {
  private:
   audio::FluidEngine& fluid(Font font);
   audio::Signal note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes);
-  audio::Signal note_once(const Entry& e, const Instrument& in, int key, double bend_cents);
+  // `drift`, when given, adds its cents to the bend every kDriftStep seconds from the start.
+  audio::Signal note_once(const Entry& e, const Instrument& in, int key, double bend_cents,
+                          const std::vector<double>* drift = nullptr);
   audio::Signal loop(const Entry& e, const LoopSpec& l);
   audio::Signal hits(const Entry& e, const HitsSpec& h);
   audio::Signal speech(const Entry& e, const SpeechSpec& sp, std::vector<std::string>* notes);

@@ -75,7 +75,8 @@ Signal synth_whistle(int rate, std::size_t length) {
 Signal synth_ululation(int rate, std::size_t length) {
   Signal s(length, 0.0f);
   Noise noise(23);
-  const double total = double(length) / rate;
+  // The voice ends 0.5 s before the sound, dying away over its last 0.35 s, and the room rings on.
+  const double total = double(length) / rate - 0.5;
   const double trill = 7.2;  // tongue strokes a second
   double phase = 0;
   double jitter = 0;
@@ -98,7 +99,8 @@ Signal synth_ululation(int rate, std::size_t length) {
       const double shape = res(f1, 120) + 0.7 * res(f2, 180) + 0.4 * res(f3, 250) + 0.02;
       v += shape / k * std::sin(k * phase);
     }
-    const double env = std::min(1.0, t / 0.03) * std::min(1.0, (total - t) / 0.12) * (1 - 0.8 * l);
+    if (t >= total) break;
+    const double env = std::min(1.0, t / 0.03) * (1 - smooth_step((t - (total - 0.35)) / 0.35)) * (1 - 0.8 * l);
     s[i] = float(env * (v + 0.01 * noise.next()));
   }
   return s;
@@ -110,8 +112,9 @@ Signal synth_finger_cymbals(int rate, std::size_t length) {
   struct Mode {
     double hz, amp, decay;
   };
-  const Mode modes[] = {{2790, 1.0, 1.6}, {2797, 0.8, 1.5}, {4130, 0.55, 1.0}, {5870, 0.5, 0.8},
-                        {7320, 0.32, 0.5}, {9050, 0.22, 0.32}, {11200, 0.14, 0.2}};
+  // Rings some 4 s, until 40 dB under its strike.
+  const Mode modes[] = {{2790, 1.0, 0.9}, {2797, 0.8, 0.85}, {4130, 0.55, 0.6}, {5870, 0.5, 0.45},
+                        {7320, 0.32, 0.3}, {9050, 0.22, 0.2}, {11200, 0.14, 0.12}};
   struct Stroke {
     double at, gain, detune;
   };

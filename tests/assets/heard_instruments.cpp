@@ -33,8 +33,11 @@ const std::string kStiff =
     "stiff strings: partial k lies at k f0 sqrt(1 + B k^2), B 6e-4 to 1.9e-3 (partial 8 up to 80 cents sharp), "
     "none more than 2.4 cents off the fit";
 const std::string kRestruck =
-    "restruck 13 times a second, the pick alternating: the sound repeats every 2/13 s, so one long window hears "
-    "a comb of lines 6.5 Hz apart in place of its partials; each stroke holds its pitch";
+    "restruck 8 or 13 times a second, the pick alternating: the sound repeats every two strokes, so one long "
+    "window hears a comb of lines 4 or 6.5 Hz apart in place of its partials; each stroke holds its pitch";
+const std::string kCourses =
+    "a dulcimer: each note a course of strings a little apart, its partials spreading 14 to 16 cents over the "
+    "tuning range; its pitch is the median of its track";
 const std::string kTimpani =
     "a timpani: its modes lie at 1, 1.49, 1.95, 2.4 and 2.8 times its principal, the first three near "
     "harmonics 2, 3 and 4 of the octave below, so its period lies 12 to 14 semitones down";
@@ -56,7 +59,7 @@ const std::vector<HeardInstrument>& heard_instruments() {
       {"Kabak Kemane", "", P::Bowed, {40, 41, 42, 110}, S::Swings, kKabakKemane},
       {"Piyano", "", P::Struck, {0, 1}, S::Stiff, kStiff},
       {"Kanun", "", P::Plucked, {15, 46, 107}, S::None, ""},
-      {"Ud", "", P::Plucked, {24, 25}, S::None, ""},
+      {"Ud", "", P::Plucked, {24, 25, 26}, S::None, ""},
       {"Saz", "", P::Plucked, {25, 104, 105, 106}, S::None, ""},
       {"Abdal Sazı", "", P::Plucked, {25, 104, 106}, S::None, ""},
       {"Elektro Saz", "", P::Plucked, {26, 27, 28}, S::None, ""},
@@ -101,6 +104,7 @@ HowSpread how_spread(const HeardFamily& f) {
   // By their low do: the kanun tremolo and the two mandolins.
   static const std::vector<std::string> restruck = {"uk_do", "mac_do", "g_do"};
   if (std::find(restruck.begin(), restruck.end(), f.low_do) != restruck.end()) return {S::Swings, kRestruck};
+  if (f.low_do == "kan_do") return {S::Swings, kCourses};
   const HeardInstrument& h = heard(f.instrument);
   return {h.spread, h.partials_spread};
 }

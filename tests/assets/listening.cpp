@@ -5,6 +5,8 @@
 #include <complex>
 #include <numbers>
 
+#include <sndfile.h>
+
 namespace dk::listen {
 
 namespace {
@@ -100,6 +102,40 @@ std::vector<double> k_weighted(const Samples& s, int rate) {
 }  // namespace
 
 double cents(double hz, double reference_hz) { return 1200 * std::log2(hz / reference_hz); }
+
+SoundFile read_file(const std::string& path) {
+  SoundFile f;
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) {
+    f.error = path + ": " + sf_strerror(nullptr);
+    return f;
+  }
+  f.rate = info.samplerate;
+  f.channels = info.channels;
+  std::vector<float> frames(std::size_t(info.frames) * std::size_t(info.channels));
+  const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
+  sf_close(file);
+  f.samples.resize(std::size_t(std::max<sf_count_t>(got, 0)));
+  for (std::size_t i = 0; i < f.samples.size(); ++i) f.samples[i] = frames[i * std::size_t(info.channels)];
+  f.ok = got == info.frames;
+  if (!f.ok) f.error = path + ": read " + std::to_string(got) + " of " + std::to_string(info.frames) + " frames";
+  return f;
+}
+
+double largest(const Samples& s, std::size_t begin, std::size_t end) {
+  double top = 0;
+  for (std::size_t i = begin; i < std::min(end, s.size()); ++i) top = std::max(top, double(std::fabs(s[i])));
+  return top;
+}
+
+double dbfs(double linear) { return 20 * std::log10(std::max(linear, 1e-12)); }
+
+std::size_t first_reaching(const Samples& s, double level) {
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (std::fabs(s[i]) >= level) return i;
+  return s.size();
+}
 
 std::size_t onset(const Samples& s) {
   float top = 0;

@@ -4,11 +4,28 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace dk::listen {
 
 using Samples = std::vector<float>;
+
+// A sound file read straight through libsndfile, mono or the first channel.
+struct SoundFile {
+  bool ok = false;
+  std::string error;
+  int rate = 0;
+  int channels = 0;
+  Samples samples;
+};
+SoundFile read_file(const std::string& path);
+
+// The largest magnitude of [begin, end), and in dB of full scale.
+double largest(const Samples& s, std::size_t begin = 0, std::size_t end = std::size_t(-1));
+double dbfs(double linear);
+// The first sample whose magnitude is at least `level`, or s.size().
+std::size_t first_reaching(const Samples& s, double level);
 
 // The first sample within 40 dB of the sound's peak.
 std::size_t onset(const Samples& s);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <numbers>
+
+#include <sndfile.h>
 
 #include "tests/assets/listening.h"
 
@@ -21,6 +25,32 @@ Samples tone(double f, double seconds, int partials, double first = 1.0) {
     s[i] = float(0.3 * v);
   }
   return s;
+}
+
+TEST(Listening, ReadsAFileAndFindsItsPeakAndItsFirstLoudSample) {
+  // A float WAV written here through libsndfile: two channels, the first read back.
+  const std::string path = (std::filesystem::temp_directory_path() / "dokun_listening_read.wav").string();
+  const float frames[] = {0, 9, 0.001f, 9, -0.02f, 9, 0.5f, 9, -0.97f, 9, 0.1f, 9};
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 2;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(f, nullptr);
+  sf_writef_float(f, frames, 6);
+  sf_close(f);
+  const SoundFile read = read_file(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.rate, kRate);
+  EXPECT_EQ(read.channels, 2);
+  EXPECT_EQ(read.samples, (Samples{0, 0.001f, -0.02f, 0.5f, -0.97f, 0.1f}));
+  EXPECT_FLOAT_EQ(largest(read.samples), 0.97f);
+  EXPECT_FLOAT_EQ(largest(read.samples, 0, 4), 0.5f);
+  EXPECT_NEAR(dbfs(largest(read.samples)), -0.2646, 1e-3);
+  EXPECT_EQ(first_reaching(read.samples, 0.01), 2u);  // either sign
+  EXPECT_EQ(first_reaching(read.samples, 2.0), read.samples.size());
+  EXPECT_FALSE(read_file(path).ok);
 }
 
 TEST(Listening, AutocorrelationFindsThePeriodAndItsOctave) {

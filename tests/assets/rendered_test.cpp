@@ -12,8 +12,6 @@
 #include <set>
 #include <sstream>
 
-#include "assets/gen/audio_dsp.h"
-#include "assets/gen/audio_file.h"
 #include "assets/sound_catalogue.h"
 #include "assets/sounds.h"
 #include "tests/assets/heard_instruments.h"
@@ -26,12 +24,12 @@
 namespace dk::test {
 namespace {
 
-using audio::Signal;
+using Signal = listen::Samples;
 
 const std::string kAssets = DOKUN_ASSET_DIR;
 
 Signal load(const snd::Entry& e) {
-  const audio::Decoded d = audio::read_sound(sound_file(kAssets, e.name));
+  const listen::SoundFile d = listen::read_file(sound_file(kAssets, e.name));
   EXPECT_TRUE(d.ok) << d.error << " (render the sounds first: build with DOKUN_RENDER_ASSETS=ON)";
   return d.samples;
 }
@@ -113,7 +111,7 @@ TEST(RenderedSounds, ListIsTheCatalogueInOrderWithEachLength) {
 
 TEST(RenderedSounds, EveryFileIsMono44kOfItsCatalogueLength) {
   for (const auto& e : snd::catalogue()) {
-    const audio::Decoded d = audio::read_sound(sound_file(kAssets, e.name));
+    const listen::SoundFile d = listen::read_file(sound_file(kAssets, e.name));
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.rate, snd::kRate) << e.name;
     EXPECT_EQ(d.channels, 1) << e.name;
@@ -124,8 +122,8 @@ TEST(RenderedSounds, EveryFileIsMono44kOfItsCatalogueLength) {
 TEST(RenderedSounds, EverySoundPeaksBelowMinus1dBFS) {
   for (const auto& e : snd::catalogue()) {
     const Signal s = load(e);
-    EXPECT_LT(audio::to_db(audio::peak(s)), -1.0) << e.name;
-    EXPECT_GT(audio::to_db(audio::peak(s)), -20.0) << e.name << " is nearly silent";
+    EXPECT_LT(listen::dbfs(listen::largest(s)), -1.0) << e.name;
+    EXPECT_GT(listen::dbfs(listen::largest(s)), -20.0) << e.name << " is nearly silent";
   }
 }
 
@@ -134,7 +132,7 @@ TEST(RenderedSounds, EverySoundButTheLoopsStartsWithin5ms) {
   for (const auto& e : snd::catalogue()) {
     if (e.loops()) continue;
     const Signal s = load(e);
-    EXPECT_LE(audio::first_above(s, audio::from_db(-40)), limit) << e.name;
+    EXPECT_LE(listen::first_reaching(s, 0.01), limit) << e.name;
   }
 }
 
