@@ -27,7 +27,7 @@ const std::array<double, kSoundKinds> kKindGain = {
     from_db(-4),    // pad
     from_db(-2),    // click
 };
-const double kMaster = from_db(-4);
+const double kMaster = from_db(-5.5);
 
 }  // namespace
 
