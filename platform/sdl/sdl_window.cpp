@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/types.h"
@@ -49,6 +50,31 @@ bool asked_for(const char* driver) {
   return false;
 }
 
+// Whether the machine has a graphics device to render with (a DRM node). Without one an
+// accelerated renderer would be a software rasterizer behind OpenGL, which costs more time and
+// memory than SDL's own software renderer drawing into the window's shared-memory surface.
+bool has_gpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  // A renderer the user names (SDL_RENDER_DRIVER) is SDL's to find.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!named && !has_gpu()) {
+    // The window's surface in the display's shared memory, not a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) return r;
+  }
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) {
@@ -88,9 +114,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, kScreenW / 4, kScreenH / 4);
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  w->renderer_ = create_renderer(w->window_);
   if (!w->renderer_) {
     error = SDL_GetError();
     return nullptr;
@@ -133,7 +157,8 @@ std::string SdlWindow::video_driver() const {
 std::string SdlWindow::renderer_name() const {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
-  return std::string(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (software)");
+  const bool plain = (info.flags & SDL_RENDERER_ACCELERATED) || SDL_strcmp(info.name, "software") == 0;
+  return std::string(info.name) + (plain ? "" : " (software)");
 }
 
 std::unique_ptr<SdlOffscreen> SdlOffscreen::open(std::string& error) {

@@ -1,5 +1,6 @@
 // The SDL window the keyboard runs in: resizable or full-screen, with an accelerated renderer when
-// there is one, and the accelerometer when the device has one.
+// the machine has a graphics device and SDL's software renderer on the window's surface when it has
+// none, and the accelerometer when the device has one.
 #pragma once
 
 #include <memory>
