@@ -461,6 +461,9 @@ void SdlRenderer::update_target() {
   }
   SDL_RenderSetClipRect(r_, nullptr);
   unshown_.insert(unshown_.end(), dirty_.begin(), dirty_.end());
+  // Frames drawn but not put on the window (screenshots) leave many boxes: then the whole screen.
+  constexpr std::size_t kMostBoxes = 64;
+  if (unshown_.size() > kMostBoxes) unshown_.assign(1, screen);
   shown_.swap(frame_);
   frame_ = shown_;  // the calls stay the last frame's until the next one begins
   whole_ = false;
@@ -535,6 +538,11 @@ bool SdlRenderer::compose(const Services& services) {
   out_h_ = h;
   banner_ = banner;
   return true;
+}
+
+void SdlRenderer::window_event(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_all();
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) window_changed();
 }
 
 bool SdlRenderer::present(const Services& services) {

@@ -69,6 +69,9 @@ class SdlRenderer : public Renderer {
   bool present(const Services& services);
   // The window lost its pixels or was uncovered (an expose): the next frame is put on it whole.
   void window_changed() { recompose_ = true; }
+  // What SDL says of the window and the renderer: a lost target is drawn whole again, an uncovered
+  // window is put on the display whole.
+  void window_event(const SDL_Event& e);
   // The boxes of the window, in device pixels, that the last composed frame changed.
   const std::vector<SDL_Rect>& composed_boxes() const { return composed_; }
   // Draws the banner into the frame itself, for a display as large as the screen (screenshots).

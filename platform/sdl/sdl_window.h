@@ -23,6 +23,7 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
   // Size in SDL's event units and in device pixels.
   void window_size(int& w, int& h) const;
   void pixel_size(int& w, int& h) const;

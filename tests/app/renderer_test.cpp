@@ -3,12 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/asset_index.h"
 #include "app/game.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "tests/app/test_assets.h"
+#include "tests/app/x_display.h"
 #include "tests/platform/program_world.h"
 
 namespace dk {
@@ -315,6 +320,106 @@ TEST(SdlWindowGame, Room0PutsOnlyWhatChangedOnTheWindowAndShowsTheWholeFrame) {
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
   SDL_Quit();
+}
+
+// The program's window on a real X display: what the display shows after each frame put on it,
+// read back from the X server.
+class XWindowDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x_.ok()) GTEST_SKIP() << "no Xvfb to run an X display";
+    SDL_ResetHints();
+    std::string error;
+    window_ = SdlWindow::open(false, error);
+    ASSERT_TRUE(window_) << error;
+    ASSERT_EQ(window_->video_driver(), "x11");
+    test::write_assets(tmp_.path(), {},
+                       {{"block", 40, 20, 1, 0, 0, 0xff0000}, {"reklam_banner", 320, 50, 1, 0, 0, 0xffff00}});
+    const auto idx = app::read_asset_index(tmp_.path(), error);
+    ASSERT_TRUE(idx) << error;
+    r_ = std::make_unique<SdlRenderer>(window_->renderer());
+    ASSERT_TRUE(r_->load(tmp_ / "sprites", idx->sprites, error)) << error;
+    pump(300);  // the window is mapped and first exposed
+  }
+  void TearDown() override {
+    r_.reset();
+    window_.reset();
+  }
+
+  // SDL's events for `ms` milliseconds, handed to the renderer as the program's loop does.
+  void pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) r_->window_event(e);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  void block_at(double x, double y) {
+    r_->begin_frame();
+    r_->rect(0, 0, 799, 479, 0x404040, 1);
+    r_->sprite("block", 0, x, y, 1, 1, 0, kWhite, 1);
+    r_->end_frame();
+  }
+  // What the X server shows of the window, as 0xRRGGBB.
+  std::vector<Uint32> shown() {
+    int w = 0, h = 0;
+    return test::x_window_pixels(window_->window(), w, h);
+  }
+  // The last frame composed whole, as the window should show it.
+  std::vector<Uint32> expected(const Services& services) {
+    std::vector<Uint32> px = drawn_whole(*r_, window_->renderer(), services);
+    for (Uint32& p : px) p &= 0xffffff;
+    return px;
+  }
+
+  test::OwnXServer x_;
+  test::TempDir tmp_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlRenderer> r_;
+};
+
+TEST_F(XWindowDrawing, TheDisplayShowsEveryFrameAfterRestsExposesAndResizes) {
+  Services services;
+  services.banner_add("unit", 1, 240, 0);
+  block_at(100, 100);
+  ASSERT_TRUE(r_->present(services));
+  const std::vector<Uint32> first = shown();
+  ASSERT_EQ(first.size(), 800u * 480u);
+  EXPECT_EQ(first[110 * 800 + 110], 0xff0000u);
+  EXPECT_EQ(first[20 * 800 + 300], 0xffff00u);  // the banner
+  EXPECT_TRUE(first == expected(services));
+
+  // Nothing changed: nothing is put on the display, which still shows the frame.
+  block_at(100, 100);
+  EXPECT_FALSE(r_->present(services));
+  EXPECT_TRUE(shown() == first);
+
+  // A change: only its boxes are put on the display, which shows the whole frame.
+  block_at(300, 300);
+  ASSERT_TRUE(r_->present(services));
+  const std::vector<Uint32> moved = shown();
+  EXPECT_EQ(moved[310 * 800 + 310], 0xff0000u);
+  EXPECT_EQ(moved[110 * 800 + 110], 0x404040u);
+  EXPECT_TRUE(moved == expected(services));
+
+  // Another window covers it and goes: the uncovered window is put on the display again.
+  test::cover_screen_for_a_moment();
+  ASSERT_FALSE(shown() == moved);  // the server kept nothing of the window
+  pump(300);
+  block_at(300, 300);
+  ASSERT_TRUE(r_->present(services));
+  EXPECT_TRUE(shown() == moved);
+
+  // Resized: the frame, unchanged, fills the new size.
+  SDL_SetWindowSize(window_->window(), 1000, 600);
+  pump(300);
+  block_at(300, 300);
+  ASSERT_TRUE(r_->present(services));
+  const std::vector<Uint32> resized = shown();
+  ASSERT_EQ(resized.size(), 1000u * 600u);
+  EXPECT_EQ(resized[390 * 1000 + 390], 0xff0000u);
+  EXPECT_TRUE(resized == expected(services));
 }
 
 }  // namespace
