@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/types.h"
@@ -62,17 +63,44 @@ bool has_gpu() {
   return false;
 }
 
-SDL_Renderer* create_renderer(SDL_Window* window) {
+// Whether an OpenGL renderer draws on the processor (Mesa's rasterizers, as on a display that
+// offers no direct rendering).
+bool gl_on_processor(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (SDL_strstr(name, soft)) return true;
+  return false;
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
+  // The window's surface in the display's shared memory, not a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// The renderer that costs least: accelerated on a graphics device, else SDL's software renderer.
+// An OpenGL renderer that turns out to draw on the processor is given up, with its window (a
+// window made for OpenGL shows no software surface), and `make_window` makes another.
+SDL_Renderer* create_renderer(SDL_Window*& window, const std::function<SDL_Window*()>& make_window) {
   // A renderer the user names (SDL_RENDER_DRIVER) is SDL's to find.
   const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (!named && !has_gpu()) {
-    // The window's surface in the display's shared memory, not a GL texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) return r;
-  }
+  if (!named && !has_gpu())
+    if (SDL_Renderer* r = software_renderer(window)) return r;
   SDL_Renderer* r =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (r && !named && gl_on_processor(r)) {
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    window = make_window();
+    r = window ? software_renderer(window) : nullptr;
+  }
+  return r || !window ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
 
 }  // namespace
@@ -108,13 +136,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+  auto make_window = [flags]() -> SDL_Window* {
+    SDL_Window* made = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+    if (made) SDL_SetWindowMinimumSize(made, kScreenW / 4, kScreenH / 4);
+    return made;
+  };
+  w->window_ = make_window();
   if (!w->window_) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w->window_, kScreenW / 4, kScreenH / 4);
-  w->renderer_ = create_renderer(w->window_);
+  w->renderer_ = create_renderer(w->window_, make_window);
   if (!w->renderer_) {
     error = SDL_GetError();
     return nullptr;
