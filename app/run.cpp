@@ -367,8 +367,8 @@ int run_window(const Options& o, const Program& program) {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
-      // The renderer lost what its target held: the next shown frame is drawn whole.
-      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) renderer.redraw_all();
+      // A lost target or an uncovered window: the next picture is drawn or put on it whole.
+      renderer.window_event(e);
       events.clear();
       input.translate(e, events);
       for (const InputEvent& ev : events) world.push_input(ev);

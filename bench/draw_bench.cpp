@@ -1,12 +1,20 @@
-// What drawing room0 in play costs on SDL's software renderer (the offscreen video driver, no
-// window shown): the world's draw pass into the 800 x 480 target, and putting the frame on the
-// window (letterbox and banner). The rendered pictures come from the build's asset folder.
+// What drawing room0 in play costs: the world's draw pass into the 800 x 480 target, and putting
+// the frame on the window (letterbox and banner), with the CPU time of the main thread and of the
+// whole process (a GL driver's threads too) per frame put on the display.
+// - On SDL's software renderer under the offscreen video driver (no window shown).
+// - In a real window on the X display, with the renderer the program chooses there, and with
+//   OpenGL for a comparison. These need DISPLAY; where there is no display run the benchmark
+//   under Xvfb: `xvfb-run -s "-screen 0 1280x800x24" build/bench/bench_draw`. Without one they
+//   are skipped.
+// The rendered pictures come from the build's asset folder.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 
 #include "app/asset_index.h"
 #include "app/game.h"
+#include "bench/display_window.h"
 #include "bench/program.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -51,20 +59,17 @@ class TimedRenderer : public Renderer {
   Clock::duration drawing_{};
 };
 
-void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
+double cpu_ms(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// room0 in play, a frame stepped and put on the window each iteration.
+void draw_room0_in_play(benchmark::State& state, SDL_Renderer* renderer) {
   std::string error;
-  const auto idx = app::read_asset_index(DOKUN_ASSET_DIR, error);
-  if (!idx) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  auto offscreen = SdlOffscreen::open(error);
-  if (!offscreen) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  SdlRenderer sdl(offscreen->renderer());
-  if (!sdl.load(idx->dir / "sprites", idx->sprites, error)) {
+  SdlRenderer sdl(renderer);
+  if (!bench::load_pictures(sdl, DOKUN_ASSET_DIR, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -83,20 +88,55 @@ void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
 
   timed.reset();
   Clock::duration presenting{};
-  long frames = 0;
+  long frames = 0, presented = 0;
+  const double thread0 = cpu_ms(CLOCK_THREAD_CPUTIME_ID), process0 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
     w.step_frame();
     const auto t = Clock::now();
-    sdl.present(services);
+    presented += sdl.present(services) ? 1 : 0;
     presenting += Clock::now() - t;
     ++frames;
   }
+  const double thread_ms = cpu_ms(CLOCK_THREAD_CPUTIME_ID) - thread0;
+  const double process_ms = cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - process0;
   const double present_ms = std::chrono::duration<double, std::milli>(presenting).count();
   state.counters["draw_ms"] = frames ? timed.drawing_ms() / frames : 0;
   state.counters["present_ms"] = frames ? present_ms / frames : 0;
   state.counters["draw_and_present_ms"] = frames ? (timed.drawing_ms() + present_ms) / frames : 0;
+  state.counters["presented_share"] = frames ? static_cast<double>(presented) / frames : 0;
+  state.counters["main_thread_cpu_ms_per_presented"] = presented ? thread_ms / presented : 0;
+  state.counters["process_cpu_ms_per_presented"] = presented ? process_ms / presented : 0;
+}
+
+void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
+  std::string error;
+  auto offscreen = SdlOffscreen::open(error);
+  if (!offscreen) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  draw_room0_in_play(state, offscreen->renderer());
 }
 BENCHMARK(BM_DrawRoom0InPlaySoftware)->Unit(benchmark::kMillisecond);
+
+void draw_in_display_window(benchmark::State& state, const char* render_driver) {
+  std::string error;
+  auto window = bench::open_display_window(error, render_driver);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  state.SetLabel(window->video_driver() + ", " + window->renderer_name());
+  draw_room0_in_play(state, window->renderer());
+}
+
+// The renderer the program takes on this display.
+void BM_DrawRoom0InPlayDisplayWindow(benchmark::State& state) { draw_in_display_window(state, nullptr); }
+BENCHMARK(BM_DrawRoom0InPlayDisplayWindow)->Unit(benchmark::kMillisecond);
+
+// OpenGL on the same display (a software rasterizer where there is no graphics device).
+void BM_DrawRoom0InPlayDisplayWindowOpenGL(benchmark::State& state) { draw_in_display_window(state, "opengl"); }
+BENCHMARK(BM_DrawRoom0InPlayDisplayWindowOpenGL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

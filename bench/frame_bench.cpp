@@ -4,10 +4,16 @@
 // - 500 and 1,000 instances moving about the screen, each with a collision handler against its own
 //   type (a few thousand overlapping pairs a frame);
 // - the allocations of a steady frame of room0 in play (a rhythm, ten touches, decorations) and of
-//   the collision screen, counted by the counting allocator linked into this program.
+//   the collision screen, counted by the counting allocator linked into this program (the global
+//   operator new of every thread);
+// - the same for room0 in play put on a real window on the X display each frame, with the
+//   renderer the program chooses there and with OpenGL. These need DISPLAY (run the benchmark under
+//   Xvfb where there is no display: `xvfb-run -s "-screen 0 1280x800x24" build/bench/bench_frame`)
+//   and are skipped without one.
 #include <benchmark/benchmark.h>
 #include "app/game.h"
 #include "bench/counting_allocator.h"
+#include "bench/display_window.h"
 #include "bench/program.h"
 #include "platform/headless/headless.h"
 
@@ -103,6 +109,46 @@ void BM_Room0InPlaySteadyFrame(benchmark::State& state) {
   count_steady_frames(state, p.world);
 }
 BENCHMARK(BM_Room0InPlaySteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// room0 in play drawn by the real renderer and put on the window every frame.
+void room0_in_display_window(benchmark::State& state, const char* render_driver) {
+  std::string error;
+  auto window = bench::open_display_window(error, render_driver);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  state.SetLabel(window->video_driver() + ", " + window->renderer_name());
+  SdlRenderer sdl(window->renderer());
+  if (!bench::load_pictures(sdl, DOKUN_ASSET_DIR, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  RecordingSoundBackend backend(64, [](const std::string&) { return 2.0; });
+  bench::ProgramWorld p(backend, sdl);
+  register_game(p.world);
+  bench::put_room0_in_play(p.world);
+  for (int f = 0; f < 10; ++f) {  // the window's surface and buffers are set up
+    p.world.step_frame();
+    sdl.present(p.services);
+  }
+  const std::size_t before = bench::allocations();
+  long frames = 0;
+  for (auto _ : state) {
+    p.world.step_frame();
+    sdl.present(p.services);
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(bench::allocations() - before) / frames : 0;
+}
+
+void BM_Room0InPlaySteadyFrameDisplayWindow(benchmark::State& state) { room0_in_display_window(state, nullptr); }
+BENCHMARK(BM_Room0InPlaySteadyFrameDisplayWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_Room0InPlaySteadyFrameDisplayWindowOpenGL(benchmark::State& state) {
+  room0_in_display_window(state, "opengl");
+}
+BENCHMARK(BM_Room0InPlaySteadyFrameDisplayWindowOpenGL)->Unit(benchmark::kMicrosecond);
 
 void BM_CollidingInstancesSteadyFrame(benchmark::State& state) {
   Program p;

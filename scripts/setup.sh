@@ -12,7 +12,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core
   libsimpleini-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb
+  xvfb libxtst-dev
   desktop-file-utils
   dpkg-dev file lintian appstream groff-base man-db
   clang-14 libfuzzer-14-dev

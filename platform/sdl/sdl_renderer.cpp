@@ -104,6 +104,9 @@ Letterbox Letterbox::fit(int w, int h) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
   target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
   if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_RendererInfo info{};
+  keeps_pixels_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0 &&
+                  SDL_RenderGetWindow(r_) != nullptr;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -382,13 +385,14 @@ void SdlRenderer::issue(const Call& c) {
 void SdlRenderer::update_target() {
   if (!pending_) return;
   pending_ = false;
+  const SDL_Rect screen{0, 0, kScreenW, kScreenH};
   if (immediate_) {  // drawn already
     shown_ = frame_;
     whole_ = false;
+    unshown_.assign(1, screen);
     return;
   }
   dirty_.clear();
-  const SDL_Rect screen{0, 0, kScreenW, kScreenH};
   if (whole_) {
     dirty_.push_back(screen);
   } else {
@@ -458,6 +462,10 @@ void SdlRenderer::update_target() {
       if (meets(d, c.bounds)) issue(c);
   }
   SDL_RenderSetClipRect(r_, nullptr);
+  unshown_.insert(unshown_.end(), dirty_.begin(), dirty_.end());
+  // Frames drawn but not put on the window (screenshots) leave many boxes: then the whole screen.
+  constexpr std::size_t kMostBoxes = 64;
+  if (unshown_.size() > kMostBoxes) unshown_.assign(1, screen);
   shown_.swap(frame_);
   frame_ = shown_;  // the calls stay the last frame's until the next one begins
   whole_ = false;
@@ -479,27 +487,76 @@ void SdlRenderer::draw_banner(const Services& services) {
   SDL_RenderCopyF(r_, t, &src, &dst);
 }
 
-void SdlRenderer::compose(const Services& services) {
+SDL_Rect SdlRenderer::banner_box(const Services& services) const {
+  if (!services.banner_shown() || services.interstitial_showing() || index_.find("reklam_banner") == index_.end()) return {};
+  // A pixel more on every side for the renderers' rounding.
+  const int l = static_cast<int>(std::floor(services.banner_x())) - 1;
+  const int t = static_cast<int>(std::floor(services.banner_y())) - 1;
+  const int r = static_cast<int>(std::ceil(services.banner_x() + services.banner_width())) + 1;
+  const int b = static_cast<int>(std::ceil(services.banner_y() + services.banner_height())) + 1;
+  return {l, t, r - l, b - t};
+}
+
+bool SdlRenderer::compose(const Services& services) {
   update_target();
   ever_shown_ = true;
+  composed_.clear();
   SDL_SetRenderTarget(r_, nullptr);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r_, &w, &h);
+  const SDL_Rect banner = banner_box(services);
+  const bool same_window = !recompose_ && w == out_w_ && h == out_h_ && SDL_RectEquals(&banner, &banner_);
+  if (same_window && unshown_.empty()) return false;  // the window shows this picture already
   const Letterbox box = Letterbox::fit(w, h);
-  const SDL_FRect dst{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(kScreenW * box.scale),
-                      static_cast<float>(kScreenH * box.scale)};
-  // The bars are cleared; a window the screen fills has none.
-  if (dst.x != 0 || dst.y != 0 || dst.w != static_cast<float>(w) || dst.h != static_cast<float>(h)) {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+  // Parts are copied alone where a pixel of the frame is a pixel of the window (not scaled, at a
+  // whole pixel), and none lies under the banner, which is drawn over the frame.
+  const int ox = static_cast<int>(box.x), oy = static_cast<int>(box.y);
+  bool parts = keeps_pixels_ && same_window && box.scale == 1 && box.x == ox && box.y == oy;
+  for (std::size_t k = 0; parts && k < unshown_.size(); ++k) {
+    const SDL_Rect& d = unshown_[k];
+    parts = !meets({d.x + ox, d.y + oy, d.w, d.h}, banner);
   }
-  SDL_RenderCopyF(r_, target_, nullptr, &dst);
-  draw_banner(services);
+  if (parts) {
+    for (const SDL_Rect& d : unshown_) {
+      const SDL_Rect to{d.x + ox, d.y + oy, d.w, d.h};
+      SDL_RenderCopy(r_, target_, &d, &to);
+      composed_.push_back(to);
+    }
+  } else {
+    const SDL_FRect dst{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(kScreenW * box.scale),
+                        static_cast<float>(kScreenH * box.scale)};
+    // The bars are cleared; a window the screen fills has none.
+    if (dst.x != 0 || dst.y != 0 || dst.w != static_cast<float>(w) || dst.h != static_cast<float>(h)) {
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+    }
+    SDL_RenderCopyF(r_, target_, nullptr, &dst);
+    draw_banner(services);
+    composed_.push_back({0, 0, w, h});
+  }
+  unshown_.clear();
+  recompose_ = false;
+  out_w_ = w;
+  out_h_ = h;
+  banner_ = banner;
+  return true;
 }
 
-void SdlRenderer::present(const Services& services) {
-  compose(services);
-  SDL_RenderPresent(r_);
+void SdlRenderer::window_event(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_all();
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) window_changed();
+}
+
+bool SdlRenderer::present(const Services& services) {
+  if (!compose(services)) return false;
+  if (keeps_pixels_) {
+    // Only the changed boxes of the window's surface go to the display.
+    SDL_RenderFlush(r_);
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(r_), composed_.data(), static_cast<int>(composed_.size()));
+  } else {
+    SDL_RenderPresent(r_);
+  }
+  return true;
 }
 
 void SdlRenderer::draw_banner_on_screen(const Services& services) {
@@ -507,6 +564,7 @@ void SdlRenderer::draw_banner_on_screen(const Services& services) {
   SDL_SetRenderTarget(r_, target_);
   draw_banner(services);
   whole_ = true;  // the banner is not one of the kept calls
+  unshown_.assign(1, {0, 0, kScreenW, kScreenH});
 }
 
 bool SdlRenderer::screenshot(const std::filesystem::path& file, std::string& error) {

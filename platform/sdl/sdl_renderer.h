@@ -9,6 +9,11 @@
 // calls that do not match (old and new) are cleared and drawn again, clipped, with every call that
 // reaches into them. A scaled, turned or mirrored picture is never cut by such a box (the box grows
 // to hold it), so what is drawn is what a whole redraw would draw.
+//
+// A frame is put on the window only when something on it changed (the frame, the banner, the
+// window's size, or the window asked to be drawn again). On SDL's software renderer the window's
+// surface keeps its pixels between frames, so only the boxes that changed are copied to it and
+// handed to the display; a renderer that swaps buffers gets the whole window each time.
 #pragma once
 
 #include <SDL.h>
@@ -58,15 +63,27 @@ class SdlRenderer : public Renderer {
                         int blend, double alpha) override;
 
   // Puts the last frame on the window, letterboxed, with the banner where the services place it
-  // (device pixels); `present` also shows it.
-  void compose(const Services& services);
-  void present(const Services& services);
+  // (device pixels); `present` also shows it. Both do nothing, and say false, when the window
+  // already shows that picture.
+  bool compose(const Services& services);
+  bool present(const Services& services);
+  // The window lost its pixels or was uncovered (an expose): the next frame is put on it whole.
+  void window_changed() { recompose_ = true; }
+  // What SDL says of the window and the renderer: a lost target is drawn whole again, an uncovered
+  // window is put on the display whole.
+  void window_event(const SDL_Event& e);
+  // The boxes of the window, in device pixels, that the last composed frame changed.
+  const std::vector<SDL_Rect>& composed_boxes() const { return composed_; }
   // Draws the banner into the frame itself, for a display as large as the screen (screenshots).
   void draw_banner_on_screen(const Services& services);
   // Writes the frame to a PNG.
   bool screenshot(const std::filesystem::path& file, std::string& error);
   // The next shown frame is drawn whole (after the target's content was lost, or for comparison).
-  void redraw_all() { whole_ = true; }
+  void redraw_all() {
+    whole_ = true;
+    pending_ = true;  // from the last frame's calls, which are kept
+    recompose_ = true;
+  }
 
  private:
   struct Chunk {
@@ -101,6 +118,8 @@ class SdlRenderer : public Renderer {
   void clear_strips();
   // The banner at its place in device pixels, into the current render target.
   void draw_banner(const Services& services);
+  // Where the banner lies on the window now (empty when it is not drawn).
+  SDL_Rect banner_box(const Services& services) const;
 
   SDL_Renderer* r_ = nullptr;
   SDL_Texture* target_ = nullptr;
@@ -113,7 +132,14 @@ class SdlRenderer : public Renderer {
   bool immediate_ = false;   // this frame's calls are drawn as they come
   bool ever_shown_ = false;  // a frame has been put on the window
   std::vector<SDL_Rect> dirty_;
-  std::vector<SDL_Rect> spare_rects_;
+  std::vector<SDL_Rect> unshown_;   // boxes of the target changed since the window was composed
+  std::vector<SDL_Rect> composed_;  // boxes of the window the last compose changed
+  // A software renderer's window surface keeps its pixels between frames, so parts of it can be
+  // put on it and shown alone; other renderers are composed whole.
+  bool keeps_pixels_ = false;
+  bool recompose_ = true;  // the window is composed whole next time
+  int out_w_ = 0, out_h_ = 0;
+  SDL_Rect banner_{};
 };
 
 }  // namespace dk

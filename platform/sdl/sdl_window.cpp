@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/types.h"
@@ -49,6 +51,58 @@ bool asked_for(const char* driver) {
   return false;
 }
 
+// Whether the machine has a graphics device to render with (a DRM node). Without one an
+// accelerated renderer would be a software rasterizer behind OpenGL, which costs more time and
+// memory than SDL's own software renderer drawing into the window's shared-memory surface.
+bool has_gpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
+
+// Whether an OpenGL renderer draws on the processor (Mesa's rasterizers, as on a display that
+// offers no direct rendering).
+bool gl_on_processor(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (SDL_strstr(name, soft)) return true;
+  return false;
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
+  // The window's surface in the display's shared memory, not a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// The renderer that costs least: accelerated on a graphics device, else SDL's software renderer.
+// An OpenGL renderer that turns out to draw on the processor is given up, with its window (a
+// window made for OpenGL shows no software surface), and `make_window` makes another.
+SDL_Renderer* create_renderer(SDL_Window*& window, const std::function<SDL_Window*()>& make_window) {
+  // A renderer the user names (SDL_RENDER_DRIVER) is SDL's to find.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!named && !has_gpu())
+    if (SDL_Renderer* r = software_renderer(window)) return r;
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (r && !named && gl_on_processor(r)) {
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    window = make_window();
+    r = window ? software_renderer(window) : nullptr;
+  }
+  return r || !window ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) {
@@ -82,15 +136,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+  auto make_window = [flags]() -> SDL_Window* {
+    SDL_Window* made = SDL_CreateWindow("Dokun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+    if (made) SDL_SetWindowMinimumSize(made, kScreenW / 4, kScreenH / 4);
+    return made;
+  };
+  w->window_ = make_window();
   if (!w->window_) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w->window_, kScreenW / 4, kScreenH / 4);
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  w->renderer_ = create_renderer(w->window_, make_window);
   if (!w->renderer_) {
     error = SDL_GetError();
     return nullptr;
@@ -133,7 +189,8 @@ std::string SdlWindow::video_driver() const {
 std::string SdlWindow::renderer_name() const {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
-  return std::string(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (software)");
+  const bool plain = (info.flags & SDL_RENDERER_ACCELERATED) || SDL_strcmp(info.name, "software") == 0;
+  return std::string(info.name) + (plain ? "" : " (software)");
 }
 
 std::unique_ptr<SdlOffscreen> SdlOffscreen::open(std::string& error) {

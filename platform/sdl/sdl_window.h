@@ -1,5 +1,6 @@
 // The SDL window the keyboard runs in: resizable or full-screen, with an accelerated renderer when
-// there is one, and the accelerometer when the device has one.
+// the machine has a graphics device and SDL's software renderer on the window's surface when it has
+// none, and the accelerometer when the device has one.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,7 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
   // Size in SDL's event units and in device pixels.
   void window_size(int& w, int& h) const;
   void pixel_size(int& w, int& h) const;
