@@ -24,10 +24,10 @@
 //   bend keys    x 120..170 y 85..242, with their marks, and the accent lights above them
 //   instruments  x 172..442 the display, bank letter and theme name plate, the sound banks on their plate, the ten
 //                           instrument buttons in two rows; free cells at the right of the first
-//                           two rows and a free row below, where hints and the advertisement
-//                           prompt's answers stand
-//   rhythm       x 446..686 slots, stop, banks and their light, bank info buttons, the rhythm
-//                           display with the mode lights and the rhythm lamp
+//                           two rows and a free row below (x 170..450), where hints stand and the
+//                           colour buttons line up once the panel's back leaves them alone
+//   rhythm       x 446..686 slots, stop, banks and their light, bank info buttons; below them,
+//                           from x 450, the rhythm display with the mode lights and the rhythm lamp
 //   right        x 690..800 the settings panel over the bank display; the start hint below it
 //   tempo row    y 257..297 x 120..680, then the three bank mode switches to x 800
 //   letter row   y 300..340 x 0..720 letter keys, tempo display, minus, plus, second voice, the
@@ -106,7 +106,7 @@ std::vector<Placement> room0_placements() {
   at("bankalar", 646, 132);
   row({"b_a", "b_b", "b_c", "b_d", "b_e", "son_bank"}, 446, 172, 40);
   row({"o_aaa", "o_bbb", "o_ccc"}, 680, 257, 40);
-  row({"o_ak1", "o_ak2", "o_ak3"}, 560, 224, 18);
+  row({"o_ak1", "o_ak2", "o_ak3"}, 564, 224, 18);
   // Variation buttons, numbered, under the free row where the tutorial's hint for the third
   // stands; the decoration beside them.
   row({"o_varvar1_acik", "o_varvar2_acik", "o_varvar3_acik"}, 0, 132, 40);
@@ -120,9 +120,9 @@ std::vector<Placement> room0_placements() {
       120, 257, 40);
   // Displays: the rhythm display with the lamp swinging beside it; the bank display under the
   // settings panel.
-  at("o_ekran_ritims", 446, 212);
+  at("o_ekran_ritims", 450, 212);
   at("banka_ekrani", 700, 52);
-  at("start_efeki", 616, 224);
+  at("start_efeki", 620, 224);
 
   // Voice tables, the switch between them, then the bend.
   at("baslar_cal", 0, 0);

@@ -50,8 +50,14 @@ const std::vector<double> kLadderAlphas{0.2, 0.4, 0.6, 0.8, 0.9, 1};
 
 constexpr int kPanelDepth = -50;  // over the displays it covers; the items over the backdrop
 
+// Left alone after back, the colour buttons give the bank display back: they line up in theme
+// order in the free row under the instrument buttons (x 170..450, y 212..252), which no other
+// control uses. Closed, they return to their places in the panel, where the colour page shows them.
+constexpr double kAloneX = 170, kAloneY = 212, kAlonePitch = 40;
+
 void open_item(World& w, const Item& i) { w.change_all(i.closed, i.open, true); }
 void close_item(World& w, const Item& i) { w.change_all(i.open, i.closed, false); }
+
 
 ObjectType& define_item(World& w, const Item& i, int depth) {
   w.define(i.closed);
@@ -59,6 +65,27 @@ ObjectType& define_item(World& w, const Item& i, int depth) {
   t.sprite = i.open;
   t.depth = depth;
   return t;
+}
+
+void line_up_colour_buttons(World& w) {
+  double x = kAloneX;
+  for (const ColourButton& b : kColourButtons) {
+    w.each(b.item.open, [x](Instance& i) {
+      i.x = x;
+      i.y = kAloneY;
+    });
+    x += kAlonePitch;
+  }
+}
+
+void close_colour_buttons(World& w) {
+  for (const ColourButton& b : kColourButtons) {
+    w.each(b.item.open, [](Instance& i) {
+      i.x = i.xstart;
+      i.y = i.ystart;
+    });
+    close_item(w, b.item);
+  }
 }
 
 }  // namespace
@@ -111,12 +138,13 @@ void register_settings_panel(World& w) {
     };
   }
 
-  // Back: the backdrop, the animated item and the back button go, the colour buttons stay; the
-  // chosen theme is saved.
+  // Back: the backdrop, the animated item and the back button go, the colour buttons stay, lined
+  // up off the bank display; the chosen theme is saved.
   ObjectType& back = define_item(w, kBack, kPanelDepth - 1);
   add_fade_in(back, kItemLadder, kLadderAlphas);
   back.press = [](World& world, Instance&) {
     for (const Item& i : {kAnimated, kBackdrop, kBack}) close_item(world, i);
+    line_up_colour_buttons(world);
     save_theme(world);
   };
 
@@ -127,7 +155,7 @@ void register_settings_panel(World& w) {
   logo.press = [](World& world, Instance& self) {
     world.each("o_kelsu_logo", [](Instance& l) { l.set_sprite("kelsu_logo", 0, 1); });
     for (const Item& i : {kAnimated, kSocial, kWeb, kColours, kBackdrop, kClose}) close_item(world, i);
-    for (const ColourButton& b : kColourButtons) close_item(world, b.item);
+    close_colour_buttons(world);
     close_item(world, kBack);
     save_theme(world);
     self.set_sprite("kelsu_logo_2", 0, 1);
@@ -149,7 +177,7 @@ void register_settings_panel(World& w) {
     if (world.count(kBackdrop.open) > 0) world.change(self, kHandle.closed, false);
   };
   handle.press = [](World& world, Instance& self) {
-    for (const ColourButton& b : kColourButtons) close_item(world, b.item);
+    close_colour_buttons(world);
     for (const Item& i : {kBackdrop, kSocial, kWeb, kColours, kAnimated, kClose}) open_item(world, i);
     world.change(self, kHandle.closed, false);
   };

@@ -80,9 +80,8 @@ const std::vector<Allowed>& allowed_covers() {
        "the theme's numerals are the slots' own numbers, in the theme's material", true},
       {std::regex("o_camlar|o_cam_parlaklik|o_ekran2|o_ekran_isik"), std::regex("o_ekran_ses"),
        "the theme's glass and the display's light lie over the instrument display", false},
-      {std::regex("o_ekran_arka|o_face|o_web|o_ayarlar|o_acik_ietsim|o_cikis_tusu|o_kirmizi|o_sari|o_yesil|o_mavi|"
-                  "o_mor|o_pembe|o_yavruagzi|o_geriy"),
-       std::regex("banka_ekrani"), "the settings panel lies over the bank display, which it keeps blank", true},
+      {std::regex("o_ekran_arka|o_face|o_web|o_ayarlar|o_acik_ietsim|o_cikis_tusu|o_geriy"), std::regex("banka_ekrani"),
+       "the settings panel lies over the bank display, which it keeps blank", true},
       {std::regex("o_tekrarla|o_daha_gosterme"), std::regex("note key .*"),
        "the tutorial's end buttons stand where the tutorial puts them, over the high keys, and take their touches",
        true},
