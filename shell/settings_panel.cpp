@@ -52,12 +52,11 @@ constexpr int kPanelDepth = -50;  // over the displays it covers; the items over
 
 // Left alone after back, the colour buttons give the bank display back: they line up in theme
 // order in the free row under the instrument buttons (x 170..450, y 212..252), which no other
-// control uses. Closed, they return to their places in the panel, where the colour page shows them.
+// control uses outside the tutorial. Closed, they return to their places in the panel, where the colour page shows them.
 constexpr double kAloneX = 170, kAloneY = 212, kAlonePitch = 40;
 
 void open_item(World& w, const Item& i) { w.change_all(i.closed, i.open, true); }
 void close_item(World& w, const Item& i) { w.change_all(i.open, i.closed, false); }
-
 
 ObjectType& define_item(World& w, const Item& i, int depth) {
   w.define(i.closed);
