@@ -38,12 +38,6 @@ struct Ctx {
   std::mt19937 g;
 };
 
-void paint_pattern(cairo_t* cr, cairo_pattern_t* p) {
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-}
-
 // A soft shadow under a shape: the path is filled dark and offset down.
 void drop_shadow_rect(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
   for (int i = 3; i >= 1; --i) {
@@ -110,44 +104,24 @@ void note_key(Ctx& c) {
   cairo_arc(cr, x + w - 7, y + h - 7, 7, 0, M_PI / 2);
   cairo_arc(cr, x + 7, y + h - 7, 7, M_PI / 2, M_PI);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  if (pressed) {
-    // Lit amber from below: the frame a key goes down shows through any theme's key skin.
-    stop(p, 0, rgb(0xe0a546));
-    stop(p, 0.8, rgb(0xcf8a26));
-    stop(p, 1, rgb(0xa86a14));
-  } else {
-    stop(p, 0, rgb(0xfffdf7));
-    stop(p, 0.82, rgb(0xf1e9d6));
-    stop(p, 0.93, rgb(0xe2d6bb));
-    stop(p, 1, rgb(0xc9b994));
-  }
-  paint_pattern(cr, p);
+  if (pressed)  // lit amber from below: the frame a key goes down shows through any theme's key skin
+    set_linear(cr, 0, 0, 0, h, {{0, rgb(0xe0a546)}, {0.8, rgb(0xcf8a26)}, {1, rgb(0xa86a14)}});
+  else
+    set_linear(cr, 0, 0, 0, h, {{0, rgb(0xfffdf7)}, {0.82, rgb(0xf1e9d6)}, {0.93, rgb(0xe2d6bb)}, {1, rgb(0xc9b994)}});
+  cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   // Side bevels.
-  cairo_pattern_t* s = cairo_pattern_create_linear(x, 0, x + w, 0);
-  stop(s, 0, {1, 1, 1}, pressed ? 0.2 : 0.7);
-  stop(s, 0.08, {1, 1, 1}, 0);
-  stop(s, 0.9, {0, 0, 0}, 0);
-  stop(s, 1, {0, 0, 0}, 0.18);
-  cairo_set_source(cr, s);
+  set_linear(cr, x, 0, x + w, 0,
+             {{0, {1, 1, 1}, pressed ? 0.2 : 0.7}, {0.08, {1, 1, 1}, 0}, {0.9, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.18}});
   cairo_paint(cr);
-  cairo_pattern_destroy(s);
   if (pressed) {
     // Sunk at the top, and a warm light where the finger is.
-    cairo_pattern_t* t = cairo_pattern_create_linear(0, 0, 0, 26);
-    stop(t, 0, {0, 0, 0}, 0.35);
-    stop(t, 1, {0, 0, 0}, 0);
-    cairo_set_source(cr, t);
+    set_linear(cr, 0, 0, 0, 26, {{0, {0, 0, 0}, 0.35}, {1, {0, 0, 0}, 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(t);
-    cairo_pattern_t* gl = cairo_pattern_create_radial(x + w / 2, h * 0.72, 2, x + w / 2, h * 0.72, w * 0.9);
-    stop(gl, 0, rgb(0xf2a93b), 0.55);
-    stop(gl, 1, rgb(0xf2a93b), 0);
-    cairo_set_source(cr, gl);
+    set_radial(cr, x + w / 2, h * 0.72, 2, x + w / 2, h * 0.72, w * 0.9,
+               {{0, rgb(0xf2a93b), 0.55}, {1, rgb(0xf2a93b), 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(gl);
   }
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -163,17 +137,13 @@ void key_overlay(Ctx& c) {
   const double x = 4, w = c.w - 8;
   // Gloss along the top of the key.
   rounded_rect(cr, x, 2, w, 34, 5);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 36);
-  stop(p, 0, {1, 1, 1}, 0.55);
-  stop(p, 1, {1, 1, 1}, 0);
-  paint_pattern(cr, p);
+  set_linear(cr, 0, 2, 0, 36, {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   // The groove the note name rests in (the do-re-mi panel sits at about y 87..107 of the key).
   rounded_rect(cr, x + 3, 85, w - 6, 24, 6);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 85, 0, 109);
-  stop(g, 0, rgb(0x6a5530), 0.22);
-  stop(g, 1, rgb(0x6a5530), 0.06);
-  paint_pattern(cr, g);
+  set_linear(cr, 0, 85, 0, 109, {{0, rgb(0x6a5530), 0.22}, {1, rgb(0x6a5530), 0.06}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   cairo_set_line_width(cr, 1);
   cairo_move_to(cr, x + 8, 85.5);
@@ -191,19 +161,14 @@ void bend_key(Ctx& c) {
   const double x = 2, y = 2, w = c.w - 4, h = c.h - 5;
   drop_shadow_rect(cr, x, y, w, h, 5, 0.5);
   rounded_rect(cr, x, y, w, h, 5);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  stop(p, 0, rgb(0x4a505c));
-  stop(p, 0.5, rgb(0x23262d));
-  stop(p, 1, rgb(0x0c0d10));
-  paint_pattern(cr, p);
+  set_linear(cr, 0, y, 0, y + h, {{0, rgb(0x4a505c)}, {0.5, rgb(0x23262d)}, {1, rgb(0x0c0d10)}});
+  cairo_fill_preserve(cr);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   rounded_rect(cr, x + 3, y + 2, w - 6, h * 0.42, 4);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, y + 2, 0, y + 2 + h * 0.42);
-  stop(gl, 0, {1, 1, 1}, 0.32);
-  stop(gl, 1, {1, 1, 1}, 0.02);
-  paint_pattern(cr, gl);
+  set_linear(cr, 0, y + 2, 0, y + 2 + h * 0.42, {{0, {1, 1, 1}, 0.32}, {1, {1, 1, 1}, 0.02}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
 }
 
@@ -235,15 +200,10 @@ void letter_key(Ctx& c) {
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
   outline(0);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 36);
-  stop(p, 0, shade(ivory, 0.5));
-  stop(p, 0.75, ivory);
-  stop(p, 1, shade(ivory, -0.2));
-  cairo_set_source(cr, p);
+  set_linear(cr, 0, 4, 0, 36, {{0, shade(ivory, 0.5)}, {0.75, ivory}, {1, shade(ivory, -0.2)}});
   cairo_set_line_width(cr, 3);
   cairo_stroke_preserve(cr);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_source_rgba(cr, 0.3, 0.25, 0.15, 0.55);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
@@ -252,12 +212,8 @@ void letter_key(Ctx& c) {
     outline(0);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_pattern_t* gl = cairo_pattern_create_radial(20, 38, 2, 20, 38, 26);
-    stop(gl, 0, rgb(c.l.c2), 0.7);
-    stop(gl, 1, rgb(c.l.c2), 0);
-    cairo_set_source(cr, gl);
+    set_radial(cr, 20, 38, 2, 20, 38, 26, {{0, rgb(c.l.c2), 0.7}, {1, rgb(c.l.c2), 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(gl);
     cairo_restore(cr);
   }
 }
@@ -280,18 +236,14 @@ void gloss_body(cairo_t* cr, Rgb body, double x, double y, double w, double h, d
   }
   // Rim.
   shape(0);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, y, 0, y + h);
-  stop(rim, 0, shade(body, 0.45));
-  stop(rim, 1, shade(body, -0.7));
-  paint_pattern(cr, rim);
+  set_linear(cr, 0, y, 0, y + h, {{0, shade(body, 0.45)}, {1, shade(body, -0.7)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   // Body.
   shape(1.8);
-  cairo_pattern_t* p = cairo_pattern_create_radial(x + w * 0.38, y + h * 0.3, 1, x + w / 2, y + h / 2, std::max(w, h) * 0.7);
-  stop(p, 0, shade(body, 0.1));
-  stop(p, 0.55, body);
-  stop(p, 1, shade(body, -0.5));
-  paint_pattern(cr, p);
+  set_radial(cr, x + w * 0.38, y + h * 0.3, 1, x + w / 2, y + h / 2, std::max(w, h) * 0.7,
+             {{0, shade(body, 0.1)}, {0.55, body}, {1, shade(body, -0.5)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   // Gloss along the top edge, above where a mark stands, so the mark keeps its contrast.
   cairo_save(cr);
@@ -302,12 +254,8 @@ void gloss_body(cairo_t* cr, Rgb body, double x, double y, double w, double h, d
   cairo_scale(cr, w * 0.36, h * 0.12);
   cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_restore(cr);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, y, 0, y + h * 0.26);
-  stop(gl, 0, {1, 1, 1}, 0.38);
-  stop(gl, 1, {1, 1, 1}, 0.02);
-  cairo_set_source(cr, gl);
+  set_linear(cr, 0, y, 0, y + h * 0.26, {{0, {1, 1, 1}, 0.38}, {1, {1, 1, 1}, 0.02}});
   cairo_fill(cr);
-  cairo_pattern_destroy(gl);
   cairo_restore(cr);
 }
 
@@ -404,14 +352,9 @@ void glow(Ctx& c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, c.w / 2, c.h / 2);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    stop(p, 0, col, 0.2);
-    stop(p, 0.6, col, 0.08);
-    stop(p, 1, col, 0);
-    cairo_set_source(cr, p);
+    set_radial(cr, 0, 0, 0, 0, 0, 1, {{0, col, 0.2}, {0.6, col, 0.08}, {1, col, 0}});
     cairo_arc(cr, 0, 0, 1, 0, kTau);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
     return;
   }
@@ -419,29 +362,15 @@ void glow(Ctx& c) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, c.w / 2, c.h / 2);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  if (c.l.variant == 1) {
-    stop(p, 0, col, 0);
-    stop(p, 0.62, col, 0);
-    stop(p, 0.84, col, 0.8);
-    stop(p, 1, col, 0);
-  } else if (c.l.variant == 3) {
-    // A flash: a solid bright band round the rim of what it lights, its middle left clear.
-    stop(p, 0, col, 0);
-    stop(p, 0.66, col, 0);
-    stop(p, 0.72, shade(col, 0.5), 1);
-    stop(p, 0.97, col, 1);
-    stop(p, 1, col, 0);
-  } else {
-    stop(p, 0, shade(col, 0.7), 0.95);
-    stop(p, 0.25, col, 0.75);
-    stop(p, 0.6, col, 0.25);
-    stop(p, 1, col, 0);
-  }
-  cairo_set_source(cr, p);
+  if (c.l.variant == 1)
+    set_radial(cr, 0, 0, 0, 0, 0, 1, {{0, col, 0}, {0.62, col, 0}, {0.84, col, 0.8}, {1, col, 0}});
+  else if (c.l.variant == 3)  // a flash: a solid bright band round the rim of what it lights, its middle left clear
+    set_radial(cr, 0, 0, 0, 0, 0, 1,
+               {{0, col, 0}, {0.66, col, 0}, {0.72, shade(col, 0.5), 1}, {0.97, col, 1}, {1, col, 0}});
+  else
+    set_radial(cr, 0, 0, 0, 0, 0, 1, {{0, shade(col, 0.7), 0.95}, {0.25, col, 0.75}, {0.6, col, 0.25}, {1, col, 0}});
   cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   if (c.l.variant == 1) {
     cairo_arc(cr, 0, 0, 0.84, 0, kTau);
     cairo_restore(cr);
@@ -484,16 +413,10 @@ void led(Ctx& c) {
   cairo_fill(cr);
   const double r = R - kLedBezel * k;
   cairo_arc(cr, cx, cy, r, 0, kTau);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
-  if (c.l.variant == 1) {
-    stop(p, 0, {1, 1, 1});
-    stop(p, 0.45, shade(col, 0.3));
-    stop(p, 1, col);
-  } else {
-    stop(p, 0, shade(col, 0.2));
-    stop(p, 1, shade(col, -0.7));
-  }
-  paint_pattern(cr, p);
+  const std::vector<Stop> lit = c.l.variant == 1 ? std::vector<Stop>{{0, {1, 1, 1}}, {0.45, shade(col, 0.3)}, {1, col}}
+                                                  : std::vector<Stop>{{0, shade(col, 0.2)}, {1, shade(col, -0.7)}};
+  set_radial(cr, cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r, lit);
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
 }
 
@@ -501,12 +424,8 @@ void sparkle(Ctx& c) {
   cairo_t* cr = c.cr;
   const Rgb col = rgb(c.l.c1);
   const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
-  cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-  stop(halo, 0, col, 0.6);
-  stop(halo, 1, col, 0);
-  cairo_set_source(cr, halo);
+  set_radial(cr, cx, cy, 0, cx, cy, R, {{0, col, 0.6}, {1, col, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(halo);
   cairo_move_to(cr, cx, cy - R);
   cairo_curve_to(cr, cx + R * 0.12, cy - R * 0.12, cx + R * 0.12, cy - R * 0.12, cx + R, cy);
   cairo_curve_to(cr, cx + R * 0.12, cy + R * 0.12, cx + R * 0.12, cy + R * 0.12, cx, cy + R);
@@ -524,28 +443,19 @@ void screen(Ctx& c) {
   const double r = std::min(7.0, c.h * 0.2);
   drop_shadow_rect(cr, 1, 1, c.w - 2, c.h - 3, r, 0.4);
   rounded_rect(cr, 0.5, 0.5, c.w - 1, c.h - 2, r);
-  cairo_pattern_t* bz = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(bz, 0, rgb(0x5a606c));
-  stop(bz, 0.5, rgb(0x2a2e36));
-  stop(bz, 1, rgb(0x121418));
-  paint_pattern(cr, bz);
+  set_linear(cr, 0, 0, 0, c.h, {{0, rgb(0x5a606c)}, {0.5, rgb(0x2a2e36)}, {1, rgb(0x121418)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   const double in = c.h >= 30 ? 3 : 2.5;
   const double gx = in, gy = in, gw = c.w - 2 * in, gh = c.h - 2 * in - 1;
   rounded_rect(cr, gx, gy, gw, gh, std::max(1.5, r - 2));
-  cairo_pattern_t* gp = cairo_pattern_create_linear(0, gy, 0, gy + gh);
-  stop(gp, 0, mix(rgb(0x06101a), col, 0.1));
-  stop(gp, 1, mix(rgb(0x020508), col, 0.04));
-  paint_pattern(cr, gp);
+  set_linear(cr, 0, gy, 0, gy + gh, {{0, mix(rgb(0x06101a), col, 0.1)}, {1, mix(rgb(0x020508), col, 0.04)}});
+  cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   // Backlight in the middle, and scan lines.
-  cairo_pattern_t* bl = cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6);
-  stop(bl, 0, col, 0.2);
-  stop(bl, 1, col, 0.02);
-  cairo_set_source(cr, bl);
+  set_radial(cr, c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6, {{0, col, 0.2}, {1, col, 0.02}});
   cairo_paint(cr);
-  cairo_pattern_destroy(bl);
   cairo_set_line_width(cr, 0.6);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
   for (double y = gy + 1; y < gy + gh; y += 2) {
@@ -580,13 +490,9 @@ void screen(Ctx& c) {
     draw_text(cr, c.l.sub, gx + 1, gy + split, gw - 2, gh - split, sub);
   }
   // Glass reflection.
-  cairo_pattern_t* rf = cairo_pattern_create_linear(0, gy, 0, gy + gh * 0.5);
-  stop(rf, 0, {1, 1, 1}, 0.1);
-  stop(rf, 1, {1, 1, 1}, 0.0);
-  cairo_set_source(cr, rf);
+  set_linear(cr, 0, gy, 0, gy + gh * 0.5, {{0, {1, 1, 1}, 0.1}, {1, {1, 1, 1}, 0.0}});
   cairo_rectangle(cr, gx, gy, gw, gh * 0.5);
   cairo_fill(cr);
-  cairo_pattern_destroy(rf);
   cairo_restore(cr);
 }
 
@@ -599,12 +505,8 @@ void plate(Ctx& c) {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, 0, 0, c.h * 0.5);
-  stop(gl, 0, {1, 1, 1}, 0.25);
-  stop(gl, 1, {1, 1, 1}, 0);
-  cairo_set_source(cr, gl);
+  set_linear(cr, 0, 0, 0, c.h * 0.5, {{0, {1, 1, 1}, 0.25}, {1, {1, 1, 1}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(gl);
   cairo_restore(cr);
   const Rgb rim = c.l.mat == Material::Stage ? rgb(0xe9bd55) : shade(material_tone(c.l.mat), -0.45);
   set(cr, rim, c.l.mat == Material::Stage ? 0.75 : 0.9);
@@ -689,14 +591,9 @@ void line(Ctx& c) {
     cairo_translate(cr, c.w, 0);
     cairo_rotate(cr, M_PI / 2);
   }
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, th);
-  stop(p, 0, {0, 0, 0}, 0.35);
-  stop(p, 0.5, rgb(c.l.c1), 0.35);
-  stop(p, 1, {1, 1, 1}, 0.15);
-  cairo_set_source(cr, p);
+  set_linear(cr, 0, 0, 0, th, {{0, {0, 0, 0}, 0.35}, {0.5, rgb(c.l.c1), 0.35}, {1, {1, 1, 1}, 0.15}});
   cairo_rectangle(cr, 0, 0, len, th);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 
@@ -737,10 +634,8 @@ void panel(Ctx& c) {
   if (c.l.panel_w == 0) drop_shadow_rect(cr, 2, 2, W - 4, H - 5, r, 0.5);
   rounded_rect(cr, 1.5, 1, W - 3, H - 3.5, r);
   // Opaque: nothing of what the panel covers shows through it.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
-  stop(p, 0, rgb(0x2c313c));
-  stop(p, 1, rgb(0x111318));
-  paint_pattern(cr, p);
+  set_linear(cr, 0, 0, 0, H, {{0, rgb(0x2c313c)}, {1, rgb(0x111318)}});
+  cairo_fill_preserve(cr);
   set(cr, accent, 0.85);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -796,10 +691,8 @@ void callout(Ctx& c) {
   drop_shadow_rect(cr, x, y, w, h, r, 0.45);
   rounded_rect(cr, x, y, w, h, r);
   const Rgb top = rgb(0x30353f), bottom = rgb(0x15171c);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  stop(p, 0, top, 0.97);
-  stop(p, 1, bottom, 0.97);
-  paint_pattern(cr, p);
+  set_linear(cr, 0, y, 0, y + h, {{0, top, 0.97}, {1, bottom, 0.97}});
+  cairo_fill_preserve(cr);
   set(cr, accent, 0.95);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -861,36 +754,21 @@ void background(Ctx& c) {
   const Rgb light = rgb(c.l.c1);
   // Two stage lights from above.
   for (double fx : {0.3, 0.72}) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.w * fx, -c.h * 0.15, 0, c.w * fx, -c.h * 0.15, c.h * 0.95);
-    stop(p, 0, light, 0.3);
-    stop(p, 1, light, 0);
-    cairo_set_source(cr, p);
+    set_radial(cr, c.w * fx, -c.h * 0.15, 0, c.w * fx, -c.h * 0.15, c.h * 0.95, {{0, light, 0.3}, {1, light, 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
   }
   // Vignette.
-  cairo_pattern_t* v = cairo_pattern_create_radial(c.w / 2, c.h * 0.45, c.h * 0.3, c.w / 2, c.h * 0.45, c.w * 0.7);
-  stop(v, 0, {0, 0, 0}, 0);
-  stop(v, 1, {0, 0, 0}, 0.55);
-  cairo_set_source(cr, v);
+  set_radial(cr, c.w / 2, c.h * 0.45, c.h * 0.3, c.w / 2, c.h * 0.45, c.w * 0.7,
+             {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.55}});
   cairo_paint(cr);
-  cairo_pattern_destroy(v);
   // A darker top bar and a darker floor under the keys, so the controls stand out.
-  cairo_pattern_t* t = cairo_pattern_create_linear(0, 0, 0, 52);
-  stop(t, 0, {0, 0, 0}, 0.45);
-  stop(t, 1, {0, 0, 0}, 0.1);
-  cairo_set_source(cr, t);
+  set_linear(cr, 0, 0, 0, 52, {{0, {0, 0, 0}, 0.45}, {1, {0, 0, 0}, 0.1}});
   cairo_rectangle(cr, 0, 0, c.w, 52);
   cairo_fill(cr);
-  cairo_pattern_destroy(t);
   const double floor = c.h - 130;
-  cairo_pattern_t* f = cairo_pattern_create_linear(0, floor, 0, c.h);
-  stop(f, 0, {0, 0, 0}, 0.35);
-  stop(f, 1, {0, 0, 0}, 0.7);
-  cairo_set_source(cr, f);
+  set_linear(cr, 0, floor, 0, c.h, {{0, {0, 0, 0}, 0.35}, {1, {0, 0, 0}, 0.7}});
   cairo_rectangle(cr, 0, floor, c.w, c.h - floor);
   cairo_fill(cr);
-  cairo_pattern_destroy(f);
   cairo_move_to(cr, 0, floor + 0.5);
   cairo_line_to(cr, c.w, floor + 0.5);
   set(cr, light, 0.35);
@@ -905,12 +783,8 @@ void translucent_material(Ctx& c, double alpha, const std::function<void()>& sha
   shape();
   cairo_clip(cr);
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(gl, 0, {1, 1, 1}, 0.3);
-  stop(gl, 0.3, {1, 1, 1}, 0);
-  cairo_set_source(cr, gl);
+  set_linear(cr, 0, 0, 0, c.h, {{0, {1, 1, 1}, 0.3}, {0.3, {1, 1, 1}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(gl);
   cairo_reset_clip(cr);
   shape();
   set(cr, shade(material_tone(c.l.mat), -0.4), 0.9);
@@ -984,10 +858,8 @@ void wheel(Ctx& c) {
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   cairo_arc(cr, cx, cy, 5, 0, kTau);
-  cairo_pattern_t* hub = cairo_pattern_create_radial(cx - 1.5, cy - 1.5, 0, cx, cy, 5);
-  stop(hub, 0, {1, 1, 1});
-  stop(hub, 1, shade(tone, -0.3));
-  paint_pattern(cr, hub);
+  set_radial(cr, cx - 1.5, cy - 1.5, 0, cx, cy, 5, {{0, {1, 1, 1}}, {1, shade(tone, -0.3)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   // The pointer, at angle 0: the wheel turns to point it at the finger.
   cairo_move_to(cr, cx + R + 1, cy);
@@ -1017,12 +889,8 @@ void emblem(Ctx& c) {
   cairo_arc(cr, cx, cy, R, 0, kTau);
   cairo_clip(cr);
   fill_material(cr, c.l.mat, c.w, c.h, c.g);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, cy - R, 0, cy);
-  stop(gl, 0, {1, 1, 1}, 0.45);
-  stop(gl, 1, {1, 1, 1}, 0);
-  cairo_set_source(cr, gl);
+  set_linear(cr, 0, cy - R, 0, cy, {{0, {1, 1, 1}, 0.45}, {1, {1, 1, 1}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(gl);
   cairo_restore(cr);
   cairo_arc(cr, cx, cy, R, 0, kTau);
   set(cr, rgb(0xe9bd55));
@@ -1047,17 +915,11 @@ void shine(Ctx& c) {
     cairo_line_to(cr, c.w - c.h / 2, c.h * 0.2);
     cairo_arc(cr, c.w - c.h / 2, c.h / 2, c.h * 0.3, -M_PI / 2, M_PI / 2);
     cairo_line_to(cr, 0, c.h / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, c.w, 0);
-    stop(p, 0, col, 0);
-    stop(p, 1, col, 0.9);
-    paint_pattern(cr, p);
+    set_linear(cr, 0, 0, c.w, 0, {{0, col, 0}, {1, col, 0.9}});
+    cairo_fill_preserve(cr);
     cairo_new_path(cr);
-    cairo_pattern_t* head = cairo_pattern_create_radial(c.w - c.h / 2, c.h / 2, 0, c.w - c.h / 2, c.h / 2, c.h / 2);
-    stop(head, 0, {1, 1, 1}, 1);
-    stop(head, 1, col, 0);
-    cairo_set_source(cr, head);
+    set_radial(cr, c.w - c.h / 2, c.h / 2, 0, c.w - c.h / 2, c.h / 2, c.h / 2, {{0, {1, 1, 1}, 1}, {1, col, 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(head);
     return;
   }
   // Diagonal streaks of light on glass.
@@ -1070,11 +932,8 @@ void shine(Ctx& c) {
     cairo_line_to(cr, ox + wv + c.h * 0.45, 0);
     cairo_line_to(cr, ox + c.h * 0.45, 0);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, c.h, 0, 0);
-    stop(p, 0, {1, 1, 1}, 0.05);
-    stop(p, 0.6, {1, 1, 1}, 0.5);
-    stop(p, 1, {1, 1, 1}, 0.1);
-    paint_pattern(cr, p);
+    set_linear(cr, 0, c.h, 0, 0, {{0, {1, 1, 1}, 0.05}, {0.6, {1, 1, 1}, 0.5}, {1, {1, 1, 1}, 0.1}});
+    cairo_fill_preserve(cr);
     cairo_new_path(cr);
   }
 }
@@ -1091,12 +950,8 @@ void glass(Ctx& c) {
     const bool top = i % 2 == 0;
     const double x = uniform(c.g, 0, c.w), y = top ? uniform(c.g, -2, 8) : uniform(c.g, c.h - 8, c.h + 2);
     const double r = uniform(c.g, 3, 10);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    stop(p, 0, rgb(0x6b4a2a), uniform(c.g, 0.2, 0.45));
-    stop(p, 1, rgb(0x6b4a2a), 0);
-    cairo_set_source(cr, p);
+    set_radial(cr, x, y, 0, x, y, r, {{0, rgb(0x6b4a2a), uniform(c.g, 0.2, 0.45)}, {1, rgb(0x6b4a2a), 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
   }
   // Scratches and one crack.
   cairo_set_line_width(cr, 0.6);
@@ -1134,10 +989,8 @@ void knob(Ctx& c) {
     cairo_line_to(cr, cx + R * std::cos(a), cy + R * std::sin(a));
   }
   cairo_arc(cr, cx, cy, R - 1.5, 0, kTau);
-  cairo_pattern_t* e = cairo_pattern_create_linear(0, cy - R, 0, cy + R);
-  stop(e, 0, rgb(0x8a909a));
-  stop(e, 1, rgb(0x22252b));
-  paint_pattern(cr, e);
+  set_linear(cr, 0, cy - R, 0, cy + R, {{0, rgb(0x8a909a)}, {1, rgb(0x22252b)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   for (int i = 0; i < 28; ++i) {
     const double a = i * kTau / 28;
@@ -1149,11 +1002,9 @@ void knob(Ctx& c) {
   cairo_stroke(cr);
   const double r = R - 5;
   cairo_arc(cr, cx, cy, r, 0, kTau);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, 0, cx, cy, r * 1.1);
-  stop(p, 0, rgb(0xe8ebf0));
-  stop(p, 0.5, rgb(0x8a909a));
-  stop(p, 1, rgb(0x3a3f48));
-  paint_pattern(cr, p);
+  set_radial(cr, cx - r * 0.35, cy - r * 0.4, 0, cx, cy, r * 1.1,
+             {{0, rgb(0xe8ebf0)}, {0.5, rgb(0x8a909a)}, {1, rgb(0x3a3f48)}});
+  cairo_fill_preserve(cr);
   cairo_new_path(cr);
   // The pointer at angle 0, lit in the knob's colour.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -1179,12 +1030,8 @@ void bird_shape(cairo_t* cr, double cx, double cy, double s, Rgb body, Rgb beak)
   cairo_curve_to(cr, 0.7, 0.25, 0.2, 0.5, -0.3, 0.4);
   cairo_line_to(cr, -1.0, 0.55);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.5, 0, 0.5);
-  stop(p, 0, shade(body, 0.35));
-  stop(p, 1, shade(body, -0.4));
-  cairo_set_source(cr, p);
+  set_linear(cr, 0, -0.5, 0, 0.5, {{0, shade(body, 0.35)}, {1, shade(body, -0.4)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Wing.
   cairo_move_to(cr, -0.45, -0.05);
   cairo_curve_to(cr, -0.3, -0.85, 0.25, -0.95, 0.35, -0.9);
@@ -1209,19 +1056,11 @@ void bird(Ctx& c) { bird_shape(c.cr, c.w / 2, c.h / 2 + 4, std::min(c.w, c.h * 1
 
 void birds(Ctx& c) {
   cairo_t* cr = c.cr;
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(sky, 0, rgb(0x141c3a));
-  stop(sky, 0.6, rgb(c.l.c1));
-  stop(sky, 1, rgb(0x6a3a2a));
-  cairo_set_source(cr, sky);
+  set_linear(cr, 0, 0, 0, c.h, {{0, rgb(0x141c3a)}, {0.6, rgb(c.l.c1)}, {1, rgb(0x6a3a2a)}});
   cairo_paint(cr);
-  cairo_pattern_destroy(sky);
-  cairo_pattern_t* sun = cairo_pattern_create_radial(c.w * 0.7, c.h * 0.78, 0, c.w * 0.7, c.h * 0.78, c.h * 0.6);
-  stop(sun, 0, rgb(c.l.c2), 0.7);
-  stop(sun, 1, rgb(c.l.c2), 0);
-  cairo_set_source(cr, sun);
+  set_radial(cr, c.w * 0.7, c.h * 0.78, 0, c.w * 0.7, c.h * 0.78, c.h * 0.6,
+             {{0, rgb(c.l.c2), 0.7}, {1, rgb(c.l.c2), 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(sun);
   // Hills.
   cairo_move_to(cr, 0, c.h);
   for (double x = 0; x <= c.w; x += 20) cairo_line_to(cr, x, c.h * 0.82 + 18 * std::sin(x * 0.012) + 8 * std::sin(x * 0.031));
@@ -1258,10 +1097,8 @@ void ornament(Ctx& c) {
   };
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   star(R);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - R, 0, cy + R);
-  stop(p, 0, shade(col, 0.45));
-  stop(p, 1, shade(col, -0.45));
-  paint_pattern(cr, p);
+  set_linear(cr, 0, cy - R, 0, cy + R, {{0, shade(col, 0.45)}, {1, shade(col, -0.45)}});
+  cairo_fill_preserve(cr);
   set(cr, shade(col, -0.65));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
@@ -1278,10 +1115,8 @@ void disc(Ctx& c) {
   const double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2 - 1;
   cairo_arc(cr, cx, cy, R, 0, kTau);
   cairo_arc_negative(cr, cx, cy, R * 0.18, kTau, 0);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-  stop(p, 0, rgb(0xf0f2f6));
-  stop(p, 1, rgb(0xaab0ba));
-  paint_pattern(cr, p);
+  set_radial(cr, cx, cy, 0, cx, cy, R, {{0, rgb(0xf0f2f6)}, {1, rgb(0xaab0ba)}});
+  cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   // Rainbow sheen, turned by the frame.
@@ -1313,10 +1148,8 @@ void equalizer(Ctx& c) {
       {0.4, 0.7, 0.9, 0.3, 0.7}, {0.2, 0.9, 0.6, 0.5, 0.5}, {0.5, 0.6, 0.3, 0.8, 0.3}, {0.7, 0.4, 0.5, 0.6, 0.2},
   };
   rounded_rect(cr, 1, 1, c.w - 2, c.h - 3, 6);
-  cairo_pattern_t* bg = cairo_pattern_create_linear(0, 0, 0, c.h);
-  stop(bg, 0, rgb(0x0c1a14));
-  stop(bg, 1, rgb(0x040806));
-  paint_pattern(cr, bg);
+  set_linear(cr, 0, 0, 0, c.h, {{0, rgb(0x0c1a14)}, {1, rgb(0x040806)}});
+  cairo_fill_preserve(cr);
   set(cr, rgb(0x5a606c));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -1325,11 +1158,8 @@ void equalizer(Ctx& c) {
   for (int i = 0; i < 5; ++i) {
     const double x = 6 + i * bw + 1, hgt = (base - top) * lv[i];
     cairo_rectangle(cr, x, base - hgt, bw - 2, hgt);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, base, 0, top);
-    stop(p, 0, rgb(c.l.c1));
-    stop(p, 0.7, rgb(c.l.c2));
-    stop(p, 1, rgb(0xe4473f));
-    paint_pattern(cr, p);
+    set_linear(cr, 0, base, 0, top, {{0, rgb(c.l.c1)}, {0.7, rgb(c.l.c2)}, {1, rgb(0xe4473f)}});
+    cairo_fill_preserve(cr);
     cairo_new_path(cr);
   }
 }
@@ -1434,38 +1264,24 @@ void animate(Ctx& c) {
       // The glow swells and fades while its centre circles a little, so no two frames match.
       const double a = 0.15 + 0.55 * (0.5 - 0.5 * std::cos(kTau * t));
       const double ox = cx + R * 0.15 * std::cos(kTau * t), oy = cy + R * 0.15 * std::sin(kTau * t);
-      cairo_pattern_t* p = cairo_pattern_create_radial(ox, oy, 0, ox, oy, R);
-      stop(p, 0, col, a);
-      stop(p, 1, col, 0);
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-      cairo_set_source(cr, p);
+      set_radial(cr, ox, oy, 0, ox, oy, R, {{0, col, a}, {1, col, 0}});
       cairo_paint(cr);
-      cairo_pattern_destroy(p);
       break;
     }
     case Anim::Spin: {
       const double a = kTau * t - M_PI / 2;
       const double dx = cx + R * 0.62 * std::cos(a), dy = cy + R * 0.62 * std::sin(a);
-      cairo_pattern_t* p = cairo_pattern_create_radial(dx, dy, 0, dx, dy, R * 0.3);
-      stop(p, 0, {1, 1, 1}, 0.95);
-      stop(p, 0.4, col, 0.7);
-      stop(p, 1, col, 0);
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-      cairo_set_source(cr, p);
+      set_radial(cr, dx, dy, 0, dx, dy, R * 0.3, {{0, {1, 1, 1}, 0.95}, {0.4, col, 0.7}, {1, col, 0}});
       cairo_paint(cr);
-      cairo_pattern_destroy(p);
       break;
     }
     case Anim::Sweep: {
       const double x = -c.w * 0.3 + t * c.w * 1.6;
-      cairo_pattern_t* p = cairo_pattern_create_linear(x - c.h, 0, x + c.h, c.h * 0.5);
-      stop(p, 0, {1, 1, 1}, 0);
-      stop(p, 0.5, {1, 1, 1}, 0.75);
-      stop(p, 1, {1, 1, 1}, 0);
       cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-      cairo_set_source(cr, p);
+      set_linear(cr, x - c.h, 0, x + c.h, c.h * 0.5, {{0, {1, 1, 1}, 0}, {0.5, {1, 1, 1}, 0.75}, {1, {1, 1, 1}, 0}});
       cairo_paint(cr);
-      cairo_pattern_destroy(p);
       break;
     }
     case Anim::Ripple: {
