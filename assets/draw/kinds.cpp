@@ -58,7 +58,7 @@ bool dark_colour(Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 0.5; }
 
 namespace {
 
-// Makes the frames of an animated picture differ.
+// A check mark on a dark disc in the top right corner.
 void chosen(Ctx& c) {
   cairo_t* cr = c.cr;
   const double r = std::min(c.w, c.h) * 0.27, cx = c.w - r - 0.5, cy = r + 0.5;
@@ -71,6 +71,7 @@ void chosen(Ctx& c) {
   draw_icon(cr, Icon::Check, cx, cy, r * 1.5, {1, 1, 1}, 0, c.frame);
 }
 
+// Makes the frames of an animated picture differ.
 void animate(Ctx& c) {
   if (c.d.frames <= 1 || c.l.anim == Anim::None) return;
   cairo_t* cr = c.cr;
