@@ -150,7 +150,8 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
   // textures; what is decoded and not yet made into textures stays within those few.
   const std::size_t n = sprites.size();
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t ahead = std::min<std::size_t>(hw > 2 ? hw - 2 : 1, 6);
+  const std::size_t decoders = std::min<std::size_t>(hw > 2 ? hw - 2 : 1, 6);
+  const std::size_t ahead = decoders + 1;  // the file this thread takes next, and those decoding behind it
   std::deque<std::future<Decoded>> coming;
   std::size_t next = 0;  // the next file to start decoding
   auto start_decoding = [&] {
