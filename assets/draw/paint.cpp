@@ -43,6 +43,26 @@ void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
+namespace {
+
+// The source keeps its own reference to the pattern, so ours is dropped at once.
+void set_gradient(cairo_t* cr, cairo_pattern_t* p, const std::vector<Stop>& stops) {
+  for (const Stop& s : stops) stop(p, s.offset, s.c, s.alpha);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void set_linear(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops) {
+  set_gradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void set_radial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                const std::vector<Stop>& stops) {
+  set_gradient(cr, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
+}
+
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);
@@ -64,12 +84,8 @@ double uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real
 namespace {
 
 void vertical(cairo_t* cr, double h, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  stop(p, 0, top);
-  stop(p, 1, bottom);
-  cairo_set_source(cr, p);
+  set_linear(cr, 0, 0, 0, h, {{0, top}, {1, bottom}});
   cairo_paint(cr);
-  cairo_pattern_destroy(p);
 }
 
 // Soft round blotches, for rust and patina.
@@ -79,13 +95,9 @@ void blotches(cairo_t* cr, double w, double h, std::mt19937& g, const std::vecto
   for (int i = 0; i < n; ++i) {
     const double x = uniform(g, -rmax, w + rmax), y = uniform(g, -rmax, h + rmax), r = uniform(g, rmin, rmax);
     const Rgb c = colours[static_cast<std::size_t>(uniform(g, 0, static_cast<double>(colours.size()) - 0.001))];
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    stop(p, 0, c, uniform(g, amin, amax));
-    stop(p, 1, c, 0);
-    cairo_set_source(cr, p);
+    set_radial(cr, x, y, 0, x, y, r, {{0, c, uniform(g, amin, amax)}, {1, c, 0}});
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
 }
 
@@ -105,14 +117,8 @@ void brushed(cairo_t* cr, double w, double h, std::mt19937& g, Rgb light, Rgb da
 
 // A broad soft diagonal band of light, the polish of metal and lacquer.
 void specular(cairo_t* cr, double w, double h, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
-  stop(p, 0.0, {1, 1, 1}, 0);
-  stop(p, 0.38, {1, 1, 1}, alpha);
-  stop(p, 0.5, {1, 1, 1}, 0);
-  stop(p, 1.0, {1, 1, 1}, 0);
-  cairo_set_source(cr, p);
+  set_linear(cr, 0, 0, w, h, {{0.0, {1, 1, 1}, 0}, {0.38, {1, 1, 1}, alpha}, {0.5, {1, 1, 1}, 0}, {1.0, {1, 1, 1}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(p);
 }
 
 void wood(cairo_t* cr, double w, double h, std::mt19937& g) {
@@ -185,14 +191,10 @@ void red_lacquer(cairo_t* cr, double w, double h, std::mt19937& g) {
   // Soft vertical folds, like velvet.
   const double fold = std::max(10.0, w / 14);
   for (double x = 0; x < w; x += fold) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + fold, 0);
-    stop(p, 0, {0, 0, 0}, 0.25);
-    stop(p, 0.5, {1, 0.6, 0.6}, 0.08 + uniform(g, 0, 0.05));
-    stop(p, 1, {0, 0, 0}, 0.25);
-    cairo_set_source(cr, p);
+    set_linear(cr, x, 0, x + fold, 0,
+               {{0, {0, 0, 0}, 0.25}, {0.5, {1, 0.6, 0.6}, 0.08 + uniform(g, 0, 0.05)}, {1, {0, 0, 0}, 0.25}});
     cairo_rectangle(cr, x, 0, fold, h);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   specular(cr, w, h, 0.16);
 }

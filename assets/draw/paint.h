@@ -29,6 +29,17 @@ Rgb legible(Rgb want, Rgb behind, double ratio = 5.5);
 void set(cairo_t* cr, Rgb c, double alpha = 1);
 void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
 
+// One colour of a gradient: where it stands (0 to 1), its colour and how opaque it is.
+struct Stop {
+  double offset = 0;
+  Rgb c;
+  double alpha = 1;
+};
+// Makes a linear or radial gradient through the stops the source of `cr`.
+void set_linear(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops);
+void set_radial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                const std::vector<Stop>& stops);
+
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // A generator of repeatable noise for textures, seeded from a picture's name.

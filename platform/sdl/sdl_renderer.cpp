@@ -3,13 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
+#include <deque>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "app/echo.h"
@@ -85,10 +85,41 @@ SDL_Rect pixels_of(double l, double t, double r, double b) {
 
 // A picture file decoded into its textures' pixels, one surface per texture.
 struct Decoded {
-  std::vector<SDL_Surface*> parts;
+  std::vector<SurfacePtr> parts;
   std::string error;
-  bool done = false;
 };
+
+// Decodes `<dir>/NAME.png` and cuts it into strips of whole frames no wider than `max_w`.
+Decoded decode(const std::filesystem::path& dir, const std::string& name, const SpriteInfo& info, int max_w) {
+  Decoded d;
+  const std::filesystem::path file = dir / (name + ".png");
+  const SurfacePtr surface(IMG_Load(file.string().c_str()));
+  if (!surface) {
+    d.error = "cannot read picture " + app::echo_text(file.string()) + ": " + IMG_GetError();
+    return d;
+  }
+  SpriteInfo in = info;
+  in.frames = std::max(1, info.frames);
+  if (in.w <= 0) in.w = surface->w / in.frames;
+  if (in.h <= 0) in.h = surface->h;
+  if (surface->w < in.w * in.frames || surface->h < in.h) {
+    d.error = "picture " + app::echo_text(file.string()) + " is " + std::to_string(surface->w) + " x " +
+              std::to_string(surface->h) + ", too small for " + std::to_string(in.frames) + " frames of " +
+              std::to_string(in.w) + " x " + std::to_string(in.h);
+    return d;
+  }
+  // A strip wider than the renderer allows is split into several textures.
+  const int per = std::max(1, std::min(in.frames, max_w / std::max(1, in.w)));
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  for (int first = 0; first < in.frames; first += per) {
+    const int count = std::min(per, in.frames - first);
+    SDL_Rect src{first * in.w, 0, count * in.w, in.h};
+    SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (part) SDL_BlitSurface(surface.get(), &src, part.get(), nullptr);
+    d.parts.push_back(std::move(part));
+  }
+  return d;
+}
 
 }  // namespace
 
@@ -102,23 +133,11 @@ Letterbox Letterbox::fit(int w, int h) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
-  target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
-  if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  target_.reset(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH));
+  if (target_) SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
   SDL_RendererInfo info{};
   keeps_pixels_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0 &&
                   SDL_RenderGetWindow(r_) != nullptr;
-}
-
-SdlRenderer::~SdlRenderer() {
-  clear_strips();
-  if (target_) SDL_DestroyTexture(target_);
-}
-
-void SdlRenderer::clear_strips() {
-  for (Strip& s : strips_)
-    for (Chunk& c : s.chunks) SDL_DestroyTexture(c.texture);
-  strips_.clear();
-  index_.clear();
 }
 
 bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::pair<std::string, SpriteInfo>>& sprites,
@@ -127,80 +146,26 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
   SDL_GetRendererInfo(r_, &ri);
   const int max_w = ri.max_texture_width > 0 ? ri.max_texture_width : 1 << 30;
 
-  // Workers decode the files in order, a few ahead of this thread, which alone may make textures.
+  // The files are decoded in order on other threads, a few ahead of this one, which alone may make
+  // textures; what is decoded and not yet made into textures stays within those few.
   const std::size_t n = sprites.size();
-  std::vector<Decoded> decoded(n);
-  std::mutex lock;
-  std::condition_variable ready, room;
-  std::size_t taken = 0;  // next file a worker takes
-  std::size_t made = 0;   // files turned into textures
-  bool stop = false;
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t workers = std::min<std::size_t>({hw > 2 ? hw - 2 : 1, 6, std::max<std::size_t>(1, n)});
-  const std::size_t ahead = 2 * workers;  // decoded files waiting at most
-  auto decode = [&](std::size_t i) {
-    const auto& [name, info] = sprites[i];
-    Decoded d;
-    const std::filesystem::path file = dir / (name + ".png");
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-      d.error = "cannot read picture " + app::echo_text(file.string()) + ": " + IMG_GetError();
-      return d;
-    }
-    SpriteInfo in = info;
-    in.frames = std::max(1, info.frames);
-    if (in.w <= 0) in.w = surface->w / in.frames;
-    if (in.h <= 0) in.h = surface->h;
-    if (surface->w < in.w * in.frames || surface->h < in.h) {
-      d.error = "picture " + app::echo_text(file.string()) + " is " + std::to_string(surface->w) + " x " +
-                std::to_string(surface->h) + ", too small for " + std::to_string(in.frames) + " frames of " +
-                std::to_string(in.w) + " x " + std::to_string(in.h);
-      SDL_FreeSurface(surface);
-      return d;
-    }
-    // A strip wider than the renderer allows is split into several textures.
-    const int per = std::max(1, std::min(in.frames, max_w / std::max(1, in.w)));
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    for (int first = 0; first < in.frames; first += per) {
-      const int count = std::min(per, in.frames - first);
-      SDL_Rect src{first * in.w, 0, count * in.w, in.h};
-      SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (part) SDL_BlitSurface(surface, &src, part, nullptr);
-      d.parts.push_back(part);
-    }
-    SDL_FreeSurface(surface);
-    return d;
+  const std::size_t decoders = std::min<std::size_t>(hw > 2 ? hw - 2 : 1, 6);
+  const std::size_t ahead = decoders + 1;  // the file this thread takes next, and those decoding behind it
+  std::deque<std::future<Decoded>> coming;
+  std::size_t next = 0;  // the next file to start decoding
+  auto start_decoding = [&] {
+    for (; next < n && coming.size() < ahead; ++next)
+      coming.push_back(std::async(std::launch::async, decode, std::cref(dir), std::cref(sprites[next].first),
+                                  std::cref(sprites[next].second), max_w));
   };
-  auto work = [&] {
-    for (;;) {
-      std::size_t i;
-      {
-        std::unique_lock<std::mutex> g(lock);
-        room.wait(g, [&] { return stop || taken >= n || taken < made + ahead; });
-        if (stop || taken >= n) return;
-        i = taken++;
-      }
-      Decoded d = decode(i);
-      {
-        std::lock_guard<std::mutex> g(lock);
-        decoded[i] = std::move(d);
-        decoded[i].done = true;
-      }
-      ready.notify_all();
-    }
-  };
-  std::vector<std::thread> pool;
-  for (std::size_t t = 0; t < workers; ++t) pool.emplace_back(work);
 
   std::vector<Strip> loaded(n);
   bool ok = true;
   for (std::size_t i = 0; i < n && ok; ++i) {
-    Decoded d;
-    {
-      std::unique_lock<std::mutex> g(lock);
-      ready.wait(g, [&] { return decoded[i].done; });
-      d = std::move(decoded[i]);
-    }
+    start_decoding();
+    Decoded d = coming.front().get();
+    coming.pop_front();
     const auto& [name, info] = sprites[i];
     Strip& strip = loaded[i];
     strip.info = info;
@@ -209,44 +174,27 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
     if (!ok) error = d.error;
     const int per = d.parts.empty() ? 1 : (strip.info.frames + static_cast<int>(d.parts.size()) - 1) /
                                               static_cast<int>(d.parts.size());
-    for (std::size_t k = 0; k < d.parts.size(); ++k) {
-      SDL_Surface* part = d.parts[k];
-      if (ok) {
-        if (strip.info.w <= 0 && part) strip.info.w = part->w / std::min(per, strip.info.frames);
-        if (strip.info.h <= 0 && part) strip.info.h = part->h;
-        SDL_Texture* t = part ? SDL_CreateTextureFromSurface(r_, part) : nullptr;
-        if (!t) {
-          ok = false;
-          error = "cannot make a texture of " + app::echo_text((dir / (name + ".png")).string()) + ": " +
-                  SDL_GetError();
-        } else {
-          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-          const int first = static_cast<int>(k) * per;
-          strip.chunks.push_back({t, first, std::min(per, strip.info.frames - first)});
-        }
+    for (std::size_t k = 0; k < d.parts.size() && ok; ++k) {
+      SDL_Surface* part = d.parts[k].get();
+      if (strip.info.w <= 0 && part) strip.info.w = part->w / std::min(per, strip.info.frames);
+      if (strip.info.h <= 0 && part) strip.info.h = part->h;
+      TexturePtr t(part ? SDL_CreateTextureFromSurface(r_, part) : nullptr);
+      if (!t) {
+        ok = false;
+        error = "cannot make a texture of " + app::echo_text((dir / (name + ".png")).string()) + ": " +
+                SDL_GetError();
+      } else {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        const int first = static_cast<int>(k) * per;
+        strip.chunks.push_back({std::move(t), first, std::min(per, strip.info.frames - first)});
       }
-      if (part) SDL_FreeSurface(part);
     }
-    {
-      std::lock_guard<std::mutex> g(lock);
-      made = i + 1;
-      if (!ok) stop = true;
-    }
-    room.notify_all();
   }
-  for (auto& t : pool) t.join();
-  for (Decoded& d : decoded)
-    for (SDL_Surface* s : d.parts)
-      if (s) SDL_FreeSurface(s);
-  if (!ok) {
-    for (Strip& s : loaded)
-      for (Chunk& c : s.chunks) SDL_DestroyTexture(c.texture);
-    return false;
-  }
+  // On failure the files still being decoded are waited for and dropped with `coming`.
+  if (!ok) return false;
   for (std::size_t i = 0; i < n; ++i) {
     auto old = index_.find(sprites[i].first);
     if (old != index_.end()) {
-      for (Chunk& c : strips_[static_cast<std::size_t>(old->second)].chunks) SDL_DestroyTexture(c.texture);
       strips_[static_cast<std::size_t>(old->second)] = std::move(loaded[i]);
     } else {
       index_.emplace(sprites[i].first, static_cast<int>(strips_.size()));
@@ -273,7 +221,7 @@ void SdlRenderer::begin_frame() {
   // that is only read (a screenshot, a test) holds each frame at once.
   immediate_ = !ever_shown_;
   if (immediate_) {
-    SDL_SetRenderTarget(r_, target_);
+    SDL_SetRenderTarget(r_, target_.get());
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
@@ -285,7 +233,7 @@ void SdlRenderer::end_frame() {}
 void SdlRenderer::keep(const Call& c) {
   frame_.push_back(c);
   if (!immediate_) return;
-  SDL_SetRenderTarget(r_, target_);
+  SDL_SetRenderTarget(r_, target_.get());
   issue(c);
 }
 
@@ -314,7 +262,7 @@ void SdlRenderer::draw_strip(const Strip& s, int frame, double x, double y, doub
     if (f >= c.first && f < c.first + c.frames) chunk = &c;
   if (!chunk) return;
   Call c;
-  c.texture = chunk->texture;
+  c.texture = chunk->texture.get();
   c.src = {(f - chunk->first) * in.w, 0, in.w, in.h};
   const double ax = std::abs(xscale), ay = std::abs(yscale);
   // A negative scale mirrors the picture about its origin.
@@ -452,7 +400,7 @@ void SdlRenderer::update_target() {
           }
     }
   }
-  SDL_SetRenderTarget(r_, target_);
+  SDL_SetRenderTarget(r_, target_.get());
   for (const SDL_Rect& d : dirty_) {
     SDL_RenderSetClipRect(r_, &d);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -481,7 +429,7 @@ void SdlRenderer::draw_banner(const Services& services) {
   const SDL_Rect src{0, 0, s.info.w, s.info.h};
   const SDL_FRect dst{static_cast<float>(services.banner_x()), static_cast<float>(services.banner_y()),
                       static_cast<float>(services.banner_width()), static_cast<float>(services.banner_height())};
-  SDL_Texture* t = s.chunks.front().texture;
+  SDL_Texture* t = s.chunks.front().texture.get();
   colour_mod(t, kWhite);
   SDL_SetTextureAlphaMod(t, 255);
   SDL_RenderCopyF(r_, t, &src, &dst);
@@ -519,7 +467,7 @@ bool SdlRenderer::compose(const Services& services) {
   if (parts) {
     for (const SDL_Rect& d : unshown_) {
       const SDL_Rect to{d.x + ox, d.y + oy, d.w, d.h};
-      SDL_RenderCopy(r_, target_, &d, &to);
+      SDL_RenderCopy(r_, target_.get(), &d, &to);
       composed_.push_back(to);
     }
   } else {
@@ -530,7 +478,7 @@ bool SdlRenderer::compose(const Services& services) {
       SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
       SDL_RenderClear(r_);
     }
-    SDL_RenderCopyF(r_, target_, nullptr, &dst);
+    SDL_RenderCopyF(r_, target_.get(), nullptr, &dst);
     draw_banner(services);
     composed_.push_back({0, 0, w, h});
   }
@@ -561,7 +509,7 @@ bool SdlRenderer::present(const Services& services) {
 
 void SdlRenderer::draw_banner_on_screen(const Services& services) {
   update_target();
-  SDL_SetRenderTarget(r_, target_);
+  SDL_SetRenderTarget(r_, target_.get());
   draw_banner(services);
   whole_ = true;  // the banner is not one of the kept calls
   unshown_.assign(1, {0, 0, kScreenW, kScreenH});
@@ -569,18 +517,17 @@ void SdlRenderer::draw_banner_on_screen(const Services& services) {
 
 bool SdlRenderer::screenshot(const std::filesystem::path& file, std::string& error) {
   update_target();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetRenderTarget(r_, target_);
+  SDL_SetRenderTarget(r_, target_.get());
   bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
   if (ok) {
-    ok = save_png(s, file, error);
+    ok = save_png(s.get(), file, error);
   }
-  SDL_FreeSurface(s);
   return ok;
 }
 

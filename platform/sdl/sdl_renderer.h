@@ -19,6 +19,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,14 @@
 namespace dk {
 
 class Services;
+
+// Owners of SDL's pictures, which free them when they go.
+struct SdlFree {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree>;
 
 // Where the 800 x 480 screen lies in a window of w x h device pixels: centred, as large as fits,
 // with black bars on the two other sides.
@@ -43,7 +52,7 @@ struct Letterbox {
 class SdlRenderer : public Renderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
-  ~SdlRenderer() override;
+  ~SdlRenderer() override = default;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -87,7 +96,7 @@ class SdlRenderer : public Renderer {
 
  private:
   struct Chunk {
-    SDL_Texture* texture = nullptr;
+    TexturePtr texture;
     int first = 0;  // the first frame in this texture
     int frames = 0;
   };
@@ -115,14 +124,13 @@ class SdlRenderer : public Renderer {
   void update_target();
   void issue(const Call& c);
   void keep(const Call& c);
-  void clear_strips();
   // The banner at its place in device pixels, into the current render target.
   void draw_banner(const Services& services);
   // Where the banner lies on the window now (empty when it is not drawn).
   SDL_Rect banner_box(const Services& services) const;
 
   SDL_Renderer* r_ = nullptr;
-  SDL_Texture* target_ = nullptr;
+  TexturePtr target_;
   std::vector<Strip> strips_;
   NameMap<int> index_;
   std::vector<Call> frame_;  // the calls of the frame being drawn, or of the last one

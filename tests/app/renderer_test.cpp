@@ -134,6 +134,47 @@ TEST_F(SdlDrawing, SpritesTakeFrameOriginScaleRotationTintAndAlpha) {
   }
 }
 
+// Loading again replaces the pictures it names and keeps the others; a load that fails on one file
+// changes nothing, so every picture loaded before still draws.
+TEST_F(SdlDrawing, LoadingAgainReplacesPicturesByNameAndAFailedLoadChangesNothing) {
+  auto colour_of = [&](const std::string& sprite) {
+    r_->begin_frame();
+    r_->rect(0, 0, 799, 479, 0x000000, 1);
+    r_->sprite(sprite, 0, 100, 100, 1, 1, 0, kWhite, 1);
+    return at(110, 110);
+  };
+  struct Load {
+    const char* what;
+    std::vector<test::SpriteAsset> pictures;
+    const char* missing;  // a picture listed whose file is not there, or nullptr
+    bool loads;
+    Uint32 block, white;  // what the two pictures draw afterwards
+  };
+  const Load loads[] = {
+      {"block replaced", {{"block", 40, 20, 1, 0, 0, 0x00ff00}}, nullptr, true, kGreenPx, kWhitePx},
+      {"a file missing", {{"block", 40, 20, 1, 0, 0, 0xff0000}, {"white", 40, 20, 1, 0, 0, 0xff0000}}, "white",
+       false, kGreenPx, kWhitePx},
+      {"a file too small", {{"block", 40, 20, 1, 0, 0, 0xff0000}, {"white", 40, 20, 1, 0, 0, 0xff0000}}, nullptr,
+       false, kGreenPx, kWhitePx},
+  };
+  for (const Load& l : loads) {
+    test::TempDir dir;
+    test::write_assets(dir.path(), {}, l.pictures);
+    std::string error;
+    auto idx = app::read_asset_index(dir.path(), error);
+    ASSERT_TRUE(idx) << l.what << ": " << error;
+    if (l.missing) std::filesystem::remove(dir / "sprites" / (std::string(l.missing) + ".png"));
+    std::vector<std::pair<std::string, SpriteInfo>> sprites = idx->sprites;
+    if (!l.missing && !l.loads) sprites.back().second.frames = 3;  // the file holds one frame
+    EXPECT_EQ(r_->load(dir / "sprites", sprites, error), l.loads) << l.what;
+    if (l.missing) {
+      EXPECT_NE(error.find(std::string(l.missing) + ".png"), std::string::npos) << error;
+    }
+    EXPECT_EQ(colour_of("block"), l.block) << l.what;
+    EXPECT_EQ(colour_of("white"), l.white) << l.what;
+  }
+}
+
 TEST_F(SdlDrawing, RectanglesFillWithTheirColourAndAlpha) {
   r_->begin_frame();
   r_->rect(10, 10, 20, 20, kRed, 1);
