@@ -31,6 +31,12 @@ struct OpenAlOptions {
 // the size with the rate it opens at), three of them in the device's buffer.
 inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 440\nperiods = 3\n";
 
+// Names the program's configuration to OpenAL Soft, once, unless the user has one of their own;
+// the device opened next reads it. Withdrawing drops the name again. `open_device` and
+// `open_loopback` do both.
+void offer_device_configuration();
+void withdraw_device_configuration();
+
 // What the opened device really uses, read back from OpenAL.
 struct DeviceTiming {
   std::string name;        // the device's name, as OpenAL gives it

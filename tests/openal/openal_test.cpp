@@ -1,5 +1,6 @@
 // The OpenAL back end through the loopback device: what the mix really holds.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -266,6 +267,48 @@ TEST_F(OpenAl, AUsersOwnConfigurationDecidesThePeriod) {
     EXPECT_EQ(r.refresh, r.rate / 2048) << c.file;
     EXPECT_TRUE(r.withdrawn) << c.file;
   }
+}
+
+// The program's configuration lives in no folder: a program killed after offering it, before its
+// device was open, leaves nothing in the temporary folder.
+TEST_F(OpenAl, AProgramKilledDuringItsStartLeavesNoConfigurationBehind) {
+  const fs::path home = *dir_ / "home-killed";
+  const fs::path tmp = *dir_ / "tmp-killed";
+  fs::create_directories(home);
+  fs::create_directories(tmp);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("ALSOFT_CONF");
+    ::execl(DOKUN_DEVICE_PROBE, DOKUN_DEVICE_PROBE, "offer", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  const std::string expected = kDeviceConfiguration;
+  std::string got;
+  char buf[256];
+  for (ssize_t n; got.size() < expected.size() && (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  EXPECT_EQ(got, expected) << "the configuration OpenAL is given to read";
+  const auto left_behind = [&] {
+    std::string names;
+    for (const auto& e : fs::directory_iterator(tmp)) names += e.path().filename().string() + " ";
+    return names;
+  };
+  EXPECT_EQ(left_behind(), "") << "while the program starts";
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(left_behind(), "") << "once it was killed";
 }
 
 }  // namespace
