@@ -283,8 +283,9 @@ int run_window(const Options& o, const Program& program) {
   std::unique_ptr<SoundBackend> backend;
   std::string sound_error;
   std::thread sounds;
+  const OpenAlSound* device = nullptr;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
-    verbose.say("audio device", describe(al->timing()));
+    device = al.get();
     sounds = std::thread([&sound_error, al = al.get(), dir = idx->dir / "sounds", &names = idx->sounds] {
       al->load(dir, names, sound_error);
     });
@@ -297,6 +298,8 @@ int run_window(const Options& o, const Program& program) {
   if (sounds.joinable()) sounds.join();
   if (!pictures) return fail(error);
   if (!sound_error.empty()) return fail(sound_error);
+  // Said once the device has played a while, so that its queue is what it keeps in play.
+  if (device) verbose.say("audio device", describe(device->timing_now()));
   say_folders(verbose, *idx, o);
 
   TraceFile trace;

@@ -300,13 +300,28 @@ void OpenAlSound::read_timing() {
   timing_.refresh = loopback_ ? 0 : refresh;
   // The loopback device mixes whatever block it is asked for: the requested one stands.
   timing_.period_ms = 1000.0 / (timing_.refresh > 0 ? timing_.refresh : refresh_);
+  timing_.latency_ms = queued_ms();
+}
+
+double OpenAlSound::queued_ms() const {
+  // The device's own figure (ALC_SOFT_device_clock): what its back end says lies between the mixer
+  // and the output, ALSA's delay for one.
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock")) {
+    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    ALCint64SOFT ns = 0;
+    if (get) {
+      alcGetError(device_);
+      get(device_, ALC_DEVICE_LATENCY_SOFT, 1, &ns);
+      if (alcGetError(device_) == ALC_NO_ERROR) return static_cast<double>(ns) / 1e6;
+    }
+  }
+  // Else what a source reports (AL_SOFT_source_latency), the same figure through the context.
   auto latency = reinterpret_cast<LPALGETSOURCEDVSOFT>(
       alIsExtensionPresent("AL_SOFT_source_latency") ? alGetProcAddress("alGetSourcedvSOFT") : nullptr);
-  if (latency && !sources_.empty()) {
-    ALdouble v[2] = {0, 0};
-    latency(sources_.front(), AL_SEC_OFFSET_LATENCY_SOFT, v);
-    timing_.latency_ms = v[1] * 1000;
-  }
+  if (!latency || sources_.empty()) return 0;
+  ALdouble v[2] = {0, 0};
+  latency(sources_.front(), AL_SEC_OFFSET_LATENCY_SOFT, v);
+  return v[1] * 1000;
 }
 
 std::string describe(const DeviceTiming& t) {

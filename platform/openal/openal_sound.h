@@ -43,7 +43,7 @@ struct DeviceTiming {
   int rate = 0;            // ALC_FREQUENCY: sample frames a second
   int refresh = 0;         // ALC_REFRESH: mixing periods a second (0 for the loopback device)
   double period_ms = 0;    // one mixing period
-  double latency_ms = 0;   // from the mixer to the output: what is queued ahead (AL_SOFT_source_latency)
+  double latency_ms = 0;   // from the mixer to the output: what the device says it queues
 };
 
 // One decoded sound: interleaved 16-bit samples.
@@ -91,6 +91,15 @@ class OpenAlSound : public SoundBackend {
   int rate() const { return rate_; }
   // What the device uses, read back when it was opened.
   const DeviceTiming& timing() const { return timing_; }
+  // What the device queues between the mixer and the output now, read back from it (a device that
+  // has only just started may not have filled its queue yet).
+  double queued_ms() const;
+  // The timing, its queue read again now.
+  DeviceTiming timing_now() const {
+    DeviceTiming t = timing_;
+    t.latency_ms = queued_ms();
+    return t;
+  }
   // Sample frames in one mixing period: the device's, or for the loopback device, which mixes
   // whatever it is asked for, the block of the requested refresh.
   int period_frames() const { return timing_.refresh > 0 ? rate_ / timing_.refresh : rate_ / refresh_; }
