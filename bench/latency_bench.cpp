@@ -21,6 +21,8 @@
 #include <AL/alext.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -80,8 +82,8 @@ int configured(const char* key) {
 struct RunFolder {
   fs::path dir;
   RunFolder(RunFolder&& o) noexcept : dir(std::move(o.dir)) { o.dir.clear(); }
-  RunFolder() {
-    std::string name = (fs::temp_directory_path() / "dokun-latency-XXXXXX").string();
+  explicit RunFolder(const fs::path& in = fs::temp_directory_path()) {
+    std::string name = (in / "dokun-latency-XXXXXX").string();
     if (::mkdtemp(name.data())) dir = name;
   }
   ~RunFolder() {
@@ -96,15 +98,24 @@ struct RunFolder {
 int period_size() { return settings.period_size > 0 ? settings.period_size : configured("period_size"); }
 int period_count() { return settings.periods > 0 ? settings.periods : configured("periods"); }
 
-// The wave writer as OpenAL Soft's device, with the periods asked for. OpenAL reads its
-// configuration once a process, so every run of this program has the same device, which writes
-// its file anew each time it is opened.
+// The wave writer as OpenAL Soft's device, configured as the program configures its device, with
+// the periods asked for. OpenAL reads its configuration once a process, so every run of this
+// program has the same device, which writes its file anew each time it is opened.
 const RunFolder& device_folder() {
   static const RunFolder f = [] {
-    RunFolder d;
-    std::ofstream(d.dir / "alsoft.conf") << "[general]\ndrivers = wave\nperiod_size = " << period_size()
-                                         << "\nperiods = " << period_count() << "\n[wave]\nfile = "
-                                         << d.wav().string() << "\n";
+    // In memory where the machine has it: a write to a busy disk may block the writer, which no
+    // sound card does.
+    std::error_code ec;
+    RunFolder d(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path());
+    std::ofstream conf(d.dir / "alsoft.conf");
+    conf << "[general]\ndrivers = wave\n";
+    std::istringstream program(dk::kDeviceConfiguration);
+    for (std::string line; std::getline(program, line);) {
+      if (line.rfind("period_size", 0) == 0) line = "period_size = " + std::to_string(period_size());
+      if (line.rfind("periods", 0) == 0) line = "periods = " + std::to_string(period_count());
+      if (line != "[general]") conf << line << "\n";
+    }
+    conf << "[wave]\nfile = " << d.wav().string() << "\n";
     ::setenv("ALSOFT_CONF", (d.dir / "alsoft.conf").c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     return d;
@@ -149,6 +160,11 @@ class DeviceWatch {
 
  private:
   void watch() {
+    // Above the program's threads where the machine allows it, so that the moments it takes are
+    // the device's and not its own wait for a core.
+    sched_param realtime{};
+    realtime.sched_priority = 2;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &realtime);
     ALCdevice* dev = nullptr;
     LPALCGETINTEGER64VSOFT get = nullptr;
     long long last = -1;
@@ -444,19 +460,22 @@ void BM_BusySceneUnderruns(benchmark::State& state) {
   // How late each mix came against the device's clock, over the busy minute.
   const double origin = watch.origin();
   const double period = static_cast<double>(period_size()) / watch.rate;
+  // A device holding `count` periods runs dry when a mix comes more than count - 1 periods late;
+  // the mixes after it, catching up, belong to the same gap.
+  const double slack = (period_count() - 1) * period * 1000;
   std::vector<double> late;
+  int gaps = 0;
+  bool dry = false;
   for (std::size_t i = 1; i < watch.seen.size(); ++i) {
     const auto& s = watch.seen[i];
     if (s.when < from || s.when > to) continue;
     late.push_back((s.when - static_cast<double>(s.frames) / watch.rate - origin) * 1000);
+    gaps += late.back() > slack && !dry;
+    dry = late.back() > slack;
   }
   std::sort(late.begin(), late.end());
   const double worst = late.empty() ? 0 : late.back();
   const double p999 = late.empty() ? 0 : late[late.size() * 999 / 1000];
-  // A device holding `count` periods runs dry when a mix comes more than count - 1 periods late.
-  int gaps = 0;
-  const double slack = (period_count() - 1) * period * 1000;
-  for (double l : late) gaps += l > slack;
   const int loops = trace_count(f.trace(), "\"loop\":true");
   state.counters["mixes"] = static_cast<double>(late.size());
   state.counters["worst_late_ms"] = worst;

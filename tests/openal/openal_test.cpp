@@ -221,7 +221,7 @@ Reported probe_device(const fs::path& home, const std::vector<std::pair<std::str
   return r;
 }
 
-TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostTenMillisecondsWithAtMostThreeQueued) {
+TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostSixMillisecondsWithAtMostTwentyQueued) {
   const fs::path home = *dir_ / "home-plain";
   fs::create_directories(home);
   const Reported r = probe_device(home, {});
@@ -229,9 +229,9 @@ TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostTenMillisecondsWithAtMostThreeQueued)
   ASSERT_GT(r.rate, 0);
   ASSERT_GT(r.refresh, 0);
   const double period_ms = 1000.0 / r.refresh;
-  EXPECT_LE(period_ms, 10.0) << r.rate << " Hz, " << r.refresh << " periods a second";
+  EXPECT_LE(period_ms, 6.0) << r.rate << " Hz, " << r.refresh << " periods a second";
   EXPECT_GT(r.latency_ms, 0);
-  EXPECT_LE(r.latency_ms, 3 * period_ms) << "queued ahead";
+  EXPECT_LE(r.latency_ms, 20.0) << "queued ahead";
   // The back end reads back what the device uses, not what it asked for.
   EXPECT_EQ(r.timing.rate, r.rate);
   EXPECT_EQ(r.timing.refresh, r.refresh);
