@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/system.h"
 #include "app/text_file.h"
 #include "assets/catalogue.h"
+#include "platform/frame_clock.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/openal/mix_file.h"
@@ -299,9 +301,9 @@ int run_window(const Options& o, const Program& program) {
   std::unique_ptr<SoundBackend> backend;
   std::string sound_error;
   std::thread sounds;
+  const OpenAlSound* device = nullptr;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
-    verbose.say("audio device", describe(al->timing()));
-    say_limiter(verbose, *al);
+    device = al.get();
     sounds = std::thread([&sound_error, al = al.get(), dir = idx->dir / "sounds", &names = idx->sounds] {
       al->load(dir, names, sound_error);
     });
@@ -314,6 +316,11 @@ int run_window(const Options& o, const Program& program) {
   if (sounds.joinable()) sounds.join();
   if (!pictures) return fail(error);
   if (!sound_error.empty()) return fail(sound_error);
+  // Said once the device has played a while, so that its queue is what it keeps in play.
+  if (device) {
+    verbose.say("audio device", describe(device->timing_now()));
+    say_limiter(verbose, *device);
+  }
   say_folders(verbose, *idx, o);
 
   TraceFile trace;
@@ -354,41 +361,41 @@ int run_window(const Options& o, const Program& program) {
   program.install(world);
   world.start(program.first_screen);
 
-  // A fixed step of 60 frames a second: as many frames as the clock owes, then one picture. Only
-  // the shown frame is drawn: the renderer draws a frame when it is put on the window.
-  const double step = 1.0 / kFrameRate;
+  // 60 frames a second, a press's frame at once (see FrameClock), then one picture. Only the shown
+  // frame is drawn: the renderer draws a frame when it is put on the window. Between frames the
+  // loop sleeps until the next tick or the next event, whichever comes first.
+  FrameClock clock(1.0 / kFrameRate);
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double owed = step;  // the first frame runs at once
+  const auto seconds = [ticks] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks; };
   std::vector<InputEvent> events;
   bool quit = false;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) quit = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+    // A lost target or an uncovered window: the next picture is drawn or put on it whole.
+    renderer.window_event(e);
+    events.clear();
+    input.translate(e, events);
+    for (const InputEvent& ev : events) {
+      world.push_input(ev);
+      if (hurries_frame(ev)) clock.hurry();
+    }
+  };
   while (!quit && !world.ended() && !stop.caught()) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) quit = true;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
-      // A lost target or an uncovered window: the next picture is drawn or put on it whole.
-      renderer.window_event(e);
-      events.clear();
-      input.translate(e, events);
-      for (const InputEvent& ev : events) world.push_input(ev);
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    owed += static_cast<double>(now - last) / ticks;
-    last = now;
-    // After a stall (a dragged window, a sleeping machine) the program goes on from now.
-    if (owed > 0.25) owed = step;
+    while (SDL_PollEvent(&e)) handle(e);
     bool drawn = false;
-    while (owed >= step && !world.ended() && !quit && !stop.caught()) {
+    for (int n = clock.due(seconds()); n > 0 && !world.ended() && !quit && !stop.caught(); --n) {
       world.step_frame();
-      owed -= step;
       drawn = true;
     }
     if (drawn && trace.sink) trace.file.flush();  // a window run's trace can be followed as it grows
-    if (drawn)
+    if (drawn) {
       renderer.present(services);
-    else
-      SDL_Delay(1);
+      continue;
+    }
+    const int wait_ms = static_cast<int>(std::ceil(clock.wait(seconds()) * 1000));
+    if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
   }
   stop.trace_end(world);
   if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));

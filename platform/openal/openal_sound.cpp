@@ -6,6 +6,8 @@
 #include <sndfile.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,6 +76,8 @@ bool user_configuration() {
 // OpenAL Soft reads its configuration once, when it opens its first device in the process, and
 // ALSOFT_CONF's file last, over the system's. So before that the program's configuration is
 // written to a file of its own and named there; once a device is open, the file and the name go.
+// The file is anonymous (memfd_create, else an unnamed O_TMPFILE in the temporary folder), named
+// to OpenAL as /proc/self/fd/N: nothing is left behind however the program ends.
 class ProgramConfiguration {
  public:
   static ProgramConfiguration& get() {
@@ -85,37 +89,47 @@ class ProgramConfiguration {
     std::call_once(offered_, [this] {
       quiet_openal_log();
       if (user_configuration()) return;
-      // A new file of the program's own (mkstemp), never one that stands in the shared folder.
-      std::error_code ec;
-      std::string name = (std::filesystem::temp_directory_path(ec) / "dokun-alsoft-XXXXXX").string();
-      if (ec) return;  // no temporary folder: OpenAL goes on with its own configuration
-      const int fd = ::mkstemp(name.data());
+      const int fd = anonymous_file();
       if (fd < 0) return;
       const std::string text = kDeviceConfiguration;
-      const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-      if (::close(fd) != 0 || !written) {
-        std::filesystem::remove(name, ec);
+      if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        ::close(fd);
         return;
       }
-      file_ = name;
-      ::setenv("ALSOFT_CONF", file_.c_str(), 1);
+      std::lock_guard<std::mutex> g(lock_);
+      fd_ = fd;
+      ::setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
     });
   }
   // After a device was opened (or could not be): OpenAL has read its configuration.
   void withdraw() {
     std::lock_guard<std::mutex> g(lock_);
-    if (file_.empty()) return;
+    if (fd_ < 0) return;
     ::unsetenv("ALSOFT_CONF");
-    std::error_code ec;
-    std::filesystem::remove(file_, ec);
-    file_.clear();
+    ::close(fd_);
+    fd_ = -1;
   }
 
  private:
+  static int anonymous_file() {
+    const int fd = ::memfd_create("dokun-alsoft", MFD_CLOEXEC);
+    if (fd >= 0) return fd;
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+    return ec ? -1 : ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  }
+
   std::once_flag offered_;
   std::mutex lock_;
-  std::filesystem::path file_;
+  int fd_ = -1;
 };
+
+}  // namespace
+
+void offer_device_configuration() { ProgramConfiguration::get().offer(); }
+void withdraw_device_configuration() { ProgramConfiguration::get().withdraw(); }
+
+namespace {
 
 // Opens a sound file that OpenAL can take: mono or stereo.
 SNDFILE* open_sound(const std::filesystem::path& file, SF_INFO& info, std::string& error) {
@@ -204,13 +218,13 @@ double file_seconds(const std::filesystem::path& file, std::string& error) {
 }
 
 std::unique_ptr<OpenAlSound> OpenAlSound::open_device(const OpenAlOptions& options, std::string& error) {
-  ProgramConfiguration::get().offer();
+  offer_device_configuration();
   ALCdevice* device = nullptr;
   {
     QuietAlsaProbe quiet;
     device = alcOpenDevice(nullptr);
   }
-  ProgramConfiguration::get().withdraw();
+  withdraw_device_configuration();
   if (!device) {
     error = "no audio device could be opened";
     return nullptr;
@@ -221,14 +235,14 @@ std::unique_ptr<OpenAlSound> OpenAlSound::open_device(const OpenAlOptions& optio
 }
 
 std::unique_ptr<OpenAlSound> OpenAlSound::open_loopback(const OpenAlOptions& options, std::string& error) {
-  ProgramConfiguration::get().offer();
+  offer_device_configuration();
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
     return nullptr;
   }
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   ALCdevice* device = open ? open(nullptr) : nullptr;
-  ProgramConfiguration::get().withdraw();
+  withdraw_device_configuration();
   if (!device) {
     error = "the OpenAL loopback device could not be opened";
     return nullptr;
@@ -312,13 +326,28 @@ void OpenAlSound::read_timing() {
   timing_.refresh = loopback_ ? 0 : refresh;
   // The loopback device mixes whatever block it is asked for: the requested one stands.
   timing_.period_ms = 1000.0 / (timing_.refresh > 0 ? timing_.refresh : refresh_);
+  timing_.latency_ms = queued_ms();
+}
+
+double OpenAlSound::queued_ms() const {
+  // The device's own figure (ALC_SOFT_device_clock): what its back end says lies between the mixer
+  // and the output, ALSA's delay for one.
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock")) {
+    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    ALCint64SOFT ns = 0;
+    if (get) {
+      alcGetError(device_);
+      get(device_, ALC_DEVICE_LATENCY_SOFT, 1, &ns);
+      if (alcGetError(device_) == ALC_NO_ERROR) return static_cast<double>(ns) / 1e6;
+    }
+  }
+  // Else what a source reports (AL_SOFT_source_latency), the same figure through the context.
   auto latency = reinterpret_cast<LPALGETSOURCEDVSOFT>(
       alIsExtensionPresent("AL_SOFT_source_latency") ? alGetProcAddress("alGetSourcedvSOFT") : nullptr);
-  if (latency && !sources_.empty()) {
-    ALdouble v[2] = {0, 0};
-    latency(sources_.front(), AL_SEC_OFFSET_LATENCY_SOFT, v);
-    timing_.latency_ms = v[1] * 1000;
-  }
+  if (!latency || sources_.empty()) return 0;
+  ALdouble v[2] = {0, 0};
+  latency(sources_.front(), AL_SEC_OFFSET_LATENCY_SOFT, v);
+  return v[1] * 1000;
 }
 
 std::string describe(const DeviceTiming& t) {

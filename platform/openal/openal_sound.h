@@ -30,9 +30,17 @@ struct OpenAlOptions {
 };
 
 // What OpenAL Soft is told before it opens the machine's device, unless the user has a
-// configuration of their own: periods of 440 sample frames (10 ms at 44.1 kHz; OpenAL Soft scales
-// the size with the rate it opens at), three of them in the device's buffer.
-inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 440\nperiods = 3\n";
+// configuration of their own: periods of 256 sample frames (5.8 ms at 44.1 kHz; OpenAL Soft scales
+// the size with the rate it opens at), three of them in the device's buffer. Two periods ran dry
+// whenever a loaded machine kept the mixer waiting a period; three held but for stalls that a
+// queue of any size a player would accept does not bridge either.
+inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 256\nperiods = 3\n";
+
+// Names the program's configuration to OpenAL Soft, once, unless the user has one of their own;
+// the device opened next reads it. Withdrawing drops the name again. `open_device` and
+// `open_loopback` do both.
+void offer_device_configuration();
+void withdraw_device_configuration();
 
 // How long a stopped sound fades out on the loopback device (a device fades over its period).
 inline constexpr double kFadeMs = 8;
@@ -43,7 +51,7 @@ struct DeviceTiming {
   int rate = 0;            // ALC_FREQUENCY: sample frames a second
   int refresh = 0;         // ALC_REFRESH: mixing periods a second (0 for the loopback device)
   double period_ms = 0;    // one mixing period
-  double latency_ms = 0;   // from the mixer to the output: what is queued ahead (AL_SOFT_source_latency)
+  double latency_ms = 0;   // from the mixer to the output: what the device says it queues
 };
 
 // One decoded sound: interleaved 16-bit samples.
@@ -98,6 +106,15 @@ class OpenAlSound : public SoundBackend {
   bool limiter() const { return limiter_; }
   // Sources still fading out after a stop.
   int fading() const { return static_cast<int>(fading_.size()); }
+  // What the device queues between the mixer and the output now, read back from it (a device that
+  // has only just started may not have filled its queue yet).
+  double queued_ms() const;
+  // The timing, its queue read again now.
+  DeviceTiming timing_now() const {
+    DeviceTiming t = timing_;
+    t.latency_ms = queued_ms();
+    return t;
+  }
   // Sample frames in one mixing period: the device's, or for the loopback device, which mixes
   // whatever it is asked for, the block of the requested refresh.
   int period_frames() const { return timing_.refresh > 0 ? rate_ / timing_.refresh : rate_ / refresh_; }

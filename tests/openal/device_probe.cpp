@@ -2,17 +2,33 @@
 // reports for it, beside what the back end read back, on one line:
 //   rate refresh latency_ms   backend_rate backend_refresh backend_latency_ms   configuration_withdrawn
 // A fresh process, so OpenAL reads its configuration from the environment it is given.
+// With the argument "offer" it only offers the program's configuration, prints the file that
+// ALSOFT_CONF then names, and waits to be killed, as a program killed during its start would be.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <cstdio>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "platform/openal/openal_sound.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "offer") {
+    dk::offer_device_configuration();
+    const char* conf = std::getenv("ALSOFT_CONF");
+    if (!conf) return 1;
+    std::ostringstream text;
+    text << std::ifstream(conf).rdbuf();
+    std::cout << text.str() << std::flush;
+    for (;;) ::pause();
+  }
   const char* before = std::getenv("ALSOFT_CONF");
   const std::string users = before ? before : "";
   std::string error;

@@ -1,5 +1,6 @@
 // The OpenAL back end through the loopback device: what the mix really holds.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,7 +295,7 @@ Reported probe_device(const fs::path& home, const std::vector<std::pair<std::str
   return r;
 }
 
-TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostTenMillisecondsWithAtMostThreeQueued) {
+TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostSixMillisecondsWithAtMostTwentyQueued) {
   const fs::path home = *dir_ / "home-plain";
   fs::create_directories(home);
   const Reported r = probe_device(home, {});
@@ -302,9 +303,9 @@ TEST_F(OpenAl, TheDeviceRunsPeriodsOfAtMostTenMillisecondsWithAtMostThreeQueued)
   ASSERT_GT(r.rate, 0);
   ASSERT_GT(r.refresh, 0);
   const double period_ms = 1000.0 / r.refresh;
-  EXPECT_LE(period_ms, 10.0) << r.rate << " Hz, " << r.refresh << " periods a second";
+  EXPECT_LE(period_ms, 6.0) << r.rate << " Hz, " << r.refresh << " periods a second";
   EXPECT_GT(r.latency_ms, 0);
-  EXPECT_LE(r.latency_ms, 3 * period_ms) << "queued ahead";
+  EXPECT_LE(r.latency_ms, 20.0) << "queued ahead";
   // The back end reads back what the device uses, not what it asked for.
   EXPECT_EQ(r.timing.rate, r.rate);
   EXPECT_EQ(r.timing.refresh, r.refresh);
@@ -340,6 +341,48 @@ TEST_F(OpenAl, AUsersOwnConfigurationDecidesThePeriod) {
     EXPECT_EQ(r.refresh, r.rate / 2048) << c.file;
     EXPECT_TRUE(r.withdrawn) << c.file;
   }
+}
+
+// The program's configuration lives in no folder: a program killed after offering it, before its
+// device was open, leaves nothing in the temporary folder.
+TEST_F(OpenAl, AProgramKilledDuringItsStartLeavesNoConfigurationBehind) {
+  const fs::path home = *dir_ / "home-killed";
+  const fs::path tmp = *dir_ / "tmp-killed";
+  fs::create_directories(home);
+  fs::create_directories(tmp);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("ALSOFT_CONF");
+    ::execl(DOKUN_DEVICE_PROBE, DOKUN_DEVICE_PROBE, "offer", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  const std::string expected = kDeviceConfiguration;
+  std::string got;
+  char buf[256];
+  for (ssize_t n; got.size() < expected.size() && (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  EXPECT_EQ(got, expected) << "the configuration OpenAL is given to read";
+  const auto left_behind = [&] {
+    std::string names;
+    for (const auto& e : fs::directory_iterator(tmp)) names += e.path().filename().string() + " ";
+    return names;
+  };
+  EXPECT_EQ(left_behind(), "") << "while the program starts";
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(left_behind(), "") << "once it was killed";
 }
 
 }  // namespace
