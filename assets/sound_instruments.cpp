@@ -50,7 +50,7 @@ std::vector<Instrument> make() {
   // vibrato swings off the note through its held part.
   Instrument strings = held("strings", "Keman", "the kemans of a section, the keman family: String Ensemble",
                             F::FluidR3, 0, 48);
-  strings.remap = {{67, 68}, {69, 70}};
+  strings.remap = {{67, 68}, {69, 68}};
   v.push_back(strings);
   Instrument kemence = held("kemence", "Kemençe", "kemençe, nasal and ringing (kem_): Viola", F::FluidR3, 0, 41,
                             {{2300, 7, 1.2}, {300, -5, 0.8}});
@@ -61,7 +61,7 @@ std::vector<Instrument> make() {
   v.push_back(held("keman_low", "Keman", "keman, softer (dok_): Slow Violin", F::FluidR3, 8, 40, {{3500, -4, 0.7}}));
   Instrument kabak = held("kabak_kemane", "Kabak Kemane", "kabak kemane, the gourd fiddle (kkk_): Cello", F::FluidR3,
                           0, 42, {{1400, 6, 1.0}});
-  kabak.remap = {{74, 75}};
+  kabak.remap = {{74, 73}};
   v.push_back(kabak);
   // Plucked and struck.
   Instrument piano = pluck("piano", "Piyano", "piano (pi_): Grand Piano", F::FluidR3, 0, 0);
