@@ -46,15 +46,23 @@ std::vector<Instrument> make() {
   v.push_back(held("accordion", "Akordeon", "accordion, dry reeds (ake_): Bandoneon", F::FluidR3, 0, 23));
   v.push_back(held("organ", "Org", "organ (q_, and the song sarki): Reed Organ", F::FluidR3, 0, 20));
   v.push_back(held("choir", "Koro", "choir (uh_): Choir Aahs", F::MuseScore, 0, 52));
-  // Bowed.
-  v.push_back(held("strings", "Keman", "the kemans of a section, the keman family: String Ensemble", F::FluidR3, 0, 48));
-  v.push_back(held("kemence", "Kemençe", "kemençe, nasal and ringing (kem_): Viola", F::FluidR3, 0, 41,
-                   {{2300, 7, 1.2}, {300, -5, 0.8}}));
+  // Bowed. A few notes are played from the next key's sample, bent to theirs: their own sample's
+  // vibrato swings off the note through its held part.
+  Instrument strings = held("strings", "Keman", "the kemans of a section, the keman family: String Ensemble",
+                            F::FluidR3, 0, 48);
+  strings.remap = {{67, 68}, {69, 68}};
+  v.push_back(strings);
+  Instrument kemence = held("kemence", "Kemençe", "kemençe, nasal and ringing (kem_): Viola", F::FluidR3, 0, 41,
+                            {{2300, 7, 1.2}, {300, -5, 0.8}});
+  kemence.remap = {{81, 80}};
+  v.push_back(kemence);
   v.push_back(held("keman", "Keman", "keman (ta_): Violin", F::FluidR3, 0, 40));
   v.push_back(held("keman_solo", "Keman", "keman (ko_): Violin", F::MuseScore, 0, 40));
   v.push_back(held("keman_low", "Keman", "keman, softer (dok_): Slow Violin", F::FluidR3, 8, 40, {{3500, -4, 0.7}}));
-  v.push_back(held("kabak_kemane", "Kabak Kemane", "kabak kemane, the gourd fiddle (kkk_): Cello", F::FluidR3, 0, 42,
-                   {{1400, 6, 1.0}}));
+  Instrument kabak = held("kabak_kemane", "Kabak Kemane", "kabak kemane, the gourd fiddle (kkk_): Cello", F::FluidR3,
+                          0, 42, {{1400, 6, 1.0}});
+  kabak.remap = {{74, 73}};
+  v.push_back(kabak);
   // Plucked and struck.
   Instrument piano = pluck("piano", "Piyano", "piano (pi_): Grand Piano", F::FluidR3, 0, 0);
   piano.tuning = Tuning::Lowest;

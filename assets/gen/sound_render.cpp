@@ -166,7 +166,7 @@ Signal Renderer::render(const Entry& entry, std::vector<std::string>* notes) {
 }
 
 Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double bend_cents,
-                           const std::vector<double>* drift) {
+                           const std::vector<double>* drift, double drift_step) {
   audio::FluidEngine& fe = fluid(in.font);
   if (!fe.program(0, in.bank, in.program))
     throw std::runtime_error("the SoundFont has no preset for " + in.id);
@@ -177,7 +177,7 @@ Signal Renderer::note_once(const Entry& e, const Instrument& in, int key, double
   ev.push_back({0, MidiEvent::Bend, 0, key, bend_value(bend_cents + (drift && !drift->empty() ? drift->front() : 0))});
   if (drift)
     for (std::size_t i = 1; i < drift->size(); ++i)
-      ev.push_back({at(double(i) * kDriftStep), MidiEvent::Bend, 0, key, bend_value(bend_cents + (*drift)[i])});
+      ev.push_back({at(double(i) * drift_step), MidiEvent::Bend, 0, key, bend_value(bend_cents + (*drift)[i])});
   ev.push_back({0, MidiEvent::On, 0, key, in.velocity});
   switch (in.articulation) {
     case Articulation::Pluck:  // rings to the end, or is damped
@@ -225,10 +225,12 @@ double strokes_pitch(const Signal& s, const Instrument& in, double target) {
 }
 
 // Where a note's pitch is followed for drift: stretches of `length` seconds, one each kDriftStep
-// over [from, to), measured by their periods or by their lowest partial.
+// over [from, to), measured by their periods or by their lowest partial; the note is bent back
+// every `bend_step`.
 struct Stretches {
   double from = kTuneFrom, to = 0, length = kStretch;
   bool lowest = false;
+  double bend_step = kDriftStep;
 };
 
 // The error in cents of every stretch; each at its stretch's middle, in seconds.
@@ -249,11 +251,12 @@ double worst_error(const std::vector<std::pair<double, double>>& errors) {
   return worst;
 }
 
-// Adds to `drift` (cents every kDriftStep) `gain` times the bend that undoes `errors`: through the
+// Adds to `drift` (cents every `step` seconds) `gain` times the bend that undoes `errors`: through the
 // stretches' middles, straight between them, held before the first and after the last.
-void counter(std::vector<double>& drift, const std::vector<std::pair<double, double>>& errors, double gain) {
+void counter(std::vector<double>& drift, double step, const std::vector<std::pair<double, double>>& errors,
+             double gain) {
   for (std::size_t i = 0; i < drift.size(); ++i) {
-    const double t = double(i) * kDriftStep;
+    const double t = double(i) * step;
     double c = errors.front().second;
     if (t >= errors.back().first) c = errors.back().second;
     else
@@ -323,17 +326,24 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
   Stretches followed;
   if (in.articulation == Articulation::Sustain && by != By::Lowest) followed.to = steady_to;
   if (in.articulation == Articulation::Pluck && by == By::Lowest)
-    followed = {0.12, std::min(e.seconds(), 0.8), 0.2, true};
+    followed = {0.12, std::min(e.seconds(), 0.8), 0.2, true, kDrumBendStep};
   if (followed.to > 0 && !s.empty()) {
     auto errors = stretch_errors(s, target, followed);
-    std::vector<double> drift(std::size_t(std::ceil(double(e.samples) / kRate / kDriftStep)) + 1, 0.0);
-    for (int attempt = 0; attempt < 5 && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
+    std::vector<double> drift(std::size_t(std::ceil(double(e.samples) / kRate / followed.bend_step)) + 1, 0.0);
+    const int tries = followed.lowest ? kDrumDriftTries : 5;
+    // A drum's pitch moves within its stretches: bent back part of the way, try by try, and half
+    // as far again from the best so far where a try is no better.
+    double gain = followed.lowest ? 0.6 : 1.0;
+    for (int attempt = 0; attempt < tries && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
       std::vector<double> next = drift;
-      // A drum's pitch moves within its stretches: bent back part of the way, try by try.
-      counter(next, errors, followed.lowest ? 0.6 : 1.0);
-      Signal tried = note_once(e, in, key, best_bend, &next);
+      counter(next, followed.bend_step, errors, gain);
+      Signal tried = note_once(e, in, key, best_bend, &next, followed.bend_step);
       auto found = stretch_errors(tried, target, followed);
-      if (found.empty() || worst_error(found) >= worst_error(errors)) break;
+      if (found.empty() || worst_error(found) >= worst_error(errors)) {
+        if (!followed.lowest) break;
+        gain *= 0.5;
+        continue;
+      }
       s = std::move(tried);
       errors = std::move(found);
       drift = std::move(next);

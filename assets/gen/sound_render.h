@@ -40,6 +40,10 @@ inline constexpr double kPartialsAgreeCents = 12;
 inline constexpr double kStretch = 0.4;
 inline constexpr double kDriftStep = 0.1;
 inline constexpr double kDriftCents = 3;
+// A struck drum's pitch glides fast after the stroke: it is bent back in finer steps, over more
+// tries.
+inline constexpr double kDrumBendStep = 0.05;
+inline constexpr int kDrumDriftTries = 10;
 
 struct RenderOptions {
   std::string soundfonts[kFonts];  // by Font
@@ -87,9 +91,9 @@ class Renderer {
  private:
   audio::FluidEngine& fluid(Font font);
   audio::Signal note(const Entry& e, const NoteSpec& n, std::vector<std::string>* notes);
-  // `drift`, when given, adds its cents to the bend every kDriftStep seconds from the start.
+  // `drift`, when given, adds its cents to the bend every `drift_step` seconds from the start.
   audio::Signal note_once(const Entry& e, const Instrument& in, int key, double bend_cents,
-                          const std::vector<double>* drift = nullptr);
+                          const std::vector<double>* drift = nullptr, double drift_step = kDriftStep);
   audio::Signal loop(const Entry& e, const LoopSpec& l);
   audio::Signal hits(const Entry& e, const HitsSpec& h);
   audio::Signal speech(const Entry& e, const SpeechSpec& sp, std::vector<std::string>* notes);

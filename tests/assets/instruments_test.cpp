@@ -187,10 +187,9 @@ double allowed_cents(const std::vector<NotYet>& table, const std::string& sound,
 
 TEST(Partials, TheDavulSoundsItsNoteFrom120msOn) {
   // Over 0.2 s windows every 0.1 s from 120 ms until it lies 40 dB under its peak: the strongest
-  // peak of its spectrum is its note, and the note within 10 cents. The timpani's pitch still
-  // settles through its first 0.3 s on four notes, and dav_fa's third mode is the strongest there.
-  const std::vector<NotYet> settling = {{"dav_do", 0.3, 12}, {"dav_re", 0.3, 12}, {"dav_mi", 0.2, 16},
-                                        {"dav_fa", 0.3, 14}};
+  // peak of its spectrum is its note, and the note within 10 cents. dav_mi's pitch still glides
+  // through its first window.
+  const std::vector<NotYet> settling = {{"dav_mi", 0.2, 13}};
   for (const snd::Entry* e : family_notes("dav_")) {
     const Samples s = load(e->name);
     const std::size_t start = listen::onset(s);
@@ -204,11 +203,8 @@ TEST(Partials, TheDavulSoundsItsNoteFrom120msOn) {
       std::size_t strongest = 1;
       for (std::size_t i = std::size_t(80 / sp.bin_hz); i < sp.magnitude.size(); ++i)
         if (sp.magnitude[i] > sp.magnitude[strongest]) strongest = i;
-      const bool settles = allowed_cents(settling, e->name, t, 10) > 10;
-      if (!(settles && e->name == "dav_fa")) {
-        EXPECT_NEAR(double(strongest) * sp.bin_hz / f, 1.0, 0.03)
-            << e->name << " at " << t << " s: strongest at " << double(strongest) * sp.bin_hz << " Hz";
-      }
+      EXPECT_NEAR(double(strongest) * sp.bin_hz / f, 1.0, 0.03)
+          << e->name << " at " << t << " s: strongest at " << double(strongest) * sp.bin_hz << " Hz";
       const listen::Partials p = listen::partials_pitch(s, kRate, from, to, f, 1);
       ASSERT_FALSE(p.fundamental_hz.empty()) << e->name << " at " << t << " s";
       EXPECT_LE(std::fabs(listen::cents(p.fundamental_hz.front(), f)), allowed_cents(settling, e->name, t, 10))
@@ -221,12 +217,7 @@ TEST(Partials, TheDavulSoundsItsNoteFrom120msOn) {
 
 TEST(HeldNotes, EveryStretchOfTheHeldPartIsInTune) {
   // Through the whole held part, every 0.4 s stretch (one every 0.1 s): the median of its pitch
-  // track within 10 cents of the note. Four bowed notes with a wide vibrato the generator's tuner
-  // hears within a few cents, this track a little further off (the high kemençe la at its start).
-  const std::vector<NotYet> vibrato = {{"kemi_la", 3, 20},
-                                       {"kelamkalinsol", 3, 12},
-                                       {"kemankalinla", 3, 12},
-                                       {"kkk_i_re", 3, 12}};
+  // track within 10 cents of the note.
   for (const auto& f : heard_families()) {
     const snd::Entry& low_do = snd::catalogue()[std::size_t(sound_number(f.low_do))];
     for (const auto& e : snd::catalogue()) {
@@ -246,7 +237,7 @@ TEST(HeldNotes, EveryStretchOfTheHeldPartIsInTune) {
         stretch.hz.assign(track.hz.begin() + std::ptrdiff_t(w), track.hz.begin() + std::ptrdiff_t(w + per_stretch));
         const double median = listen::summarise(stretch, target).median_cents;
         const double from = steady.from + double(w) * track.hop_seconds;
-        EXPECT_LE(std::fabs(median), allowed_cents(vibrato, e.name, from, 10))
+        EXPECT_LE(std::fabs(median), 10)
             << e.name << ": " << median << " cents over the 0.4 s from " << from << " s";
       }
     }
