@@ -2,7 +2,7 @@
 // when ready, and the screen layer's size.
 #include <gtest/gtest.h>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
@@ -22,7 +22,7 @@ void set_display(ShellGame& g, int w, int h) {
 }
 
 TEST(AdvertisingSetUp, TheIntroStartsTheServiceBeforeAnyOtherCallAndRequestsAnInterstitial) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   const auto ads = g.trace().of("ad");
   ASSERT_EQ(ads.size(), 2u);
   EXPECT_EQ(ads[0].name, "start");
@@ -83,7 +83,7 @@ TEST(Interstitial, ShownOnlyWhenReadyAndNeverRetried) {
 }
 
 TEST(AdvertisingSetUp, TheScreenLayerStays800x480WhateverTheDisplay) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   set_display(g, 1920, 1080);
   g.platform().renderer().set_gui_size(1920, 1080);
   g.frames(1);

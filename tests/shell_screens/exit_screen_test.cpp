@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {

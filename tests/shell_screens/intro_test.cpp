@@ -1,7 +1,7 @@
 // The intro elements: the three fade-in ladders and the overlay switch.
 #include <gtest/gtest.h>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
@@ -20,7 +20,7 @@ TEST(Intro, PicturesFadeInOneAfterAnother) {
       {"o_welco", 50, 1},       {"o_devam_tr", 50, 0.2},   {"o_devam_tr", 62, 0.8},    {"o_devam_tr", 64, 0.8},
       {"o_devam_tr", 65, 1},    {"kotrols", 200, 1},       {"o_welco", 200, 1},        {"o_devam_tr", 200, 1},
   };
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   ASSERT_EQ(g.w().current_room(), "acilis");
   for (const Sample& s : samples) {
     g.run_to(s.frame);

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "shell/links.h"
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
@@ -26,7 +26,7 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
   };
   for (const Case& c : {Case{"an empty corner", 20, 460}, Case{"an intro picture", 400, 130}}) {
     SCOPED_TRACE(c.where);
-    ShellGame g;
+    ShellGame g{GameOptions{}};  // from the first screen
     ASSERT_EQ(g.w().current_room(), "acilis");
     g.down(0, c.x, c.y);
     g.frames(5);
@@ -43,7 +43,7 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
 
 // The information switch takes its touch: lifting it shows the overlay and stays on the screen.
 TEST(IntroMove, AReleaseOfTheInformationSwitchsTouchStays) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(768, 32);
   EXPECT_EQ(g.w().current_room(), "acilis");
   EXPECT_FALSE(g.w().services().banner_shown());
@@ -51,7 +51,7 @@ TEST(IntroMove, AReleaseOfTheInformationSwitchsTouchStays) {
 }
 
 TEST(IntroMove, EveryVisitToTheIntroLeavesOneBannerHolder) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(20, 460);
   ASSERT_EQ(g.w().current_room(), "room0");
   g.w().goto_room("acilis");
@@ -274,7 +274,7 @@ TEST_F(Config, StorePageEncodesItsQueryValues) {
 }
 
 TEST(Flow, IntroKeyboardExitScreenAndItsNoButton) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(20, 460);
   ASSERT_EQ(g.w().current_room(), "room0");
   g.frames(1);
