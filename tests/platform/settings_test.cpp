@@ -19,7 +19,7 @@
 
 #include "platform/settings.h"
 #include "platform/trace.h"
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
 
 namespace dk::test {
 namespace {

@@ -22,16 +22,16 @@ inline std::filesystem::path fresh_folder(const std::string& tag) {
   return dir;
 }
 
-class Rig {
+class WorldRig {
  public:
-  explicit Rig(HeadlessOptions options = make_options()) : dir_(options.data_dir), hp_(std::move(options)) {
+  explicit WorldRig(HeadlessOptions options = make_options()) : dir_(options.data_dir), hp_(std::move(options)) {
     w().set_strict(true);
     // 10 x 10 with its origin at the top-left corner, 20 x 20 centred, and a 4-frame strip.
     w().sprites().add("box", {10, 10, 1, 0, 0});
     w().sprites().add("big", {20, 20, 1, 10, 10});
     w().sprites().add("strip", {10, 10, 4, 0, 0});
   }
-  ~Rig() {
+  ~WorldRig() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
