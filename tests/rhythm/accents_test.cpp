@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kA = 161, kB = 17;
 std::string numbered(int n) { return rhythm::numbered_sound(n); }
 
 TEST(Accents, BeforeAnyRhythmTheKeysFlashAndPlayNothing) {
-  Rig r;
+  RhythmGame r;
   EXPECT_EQ(r.g().atak, 0);
   r.key(kA);
   r.key(kB);
@@ -48,7 +48,7 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
   for (const Case& c : cases) {
     for (const auto& [code, list] : {std::pair{kA, c.key_a}, std::pair{kB, c.key_b}}) {
       SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(code));
-      Rig r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
+      RhythmGame r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
       r.g().atak = c.set;
       for (int k = 0; k < kPresses; ++k) r.key(code);
       const auto plays = r.started();
@@ -72,7 +72,7 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
 }
 
 TEST(Accents, SetThreeRestartsOneLongAccentAndAddsASustainedLight) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(4);
   r.tap_slot(8);  // accent set 3
   ASSERT_EQ(r.g().atak, 3);
@@ -105,7 +105,7 @@ TEST(Accents, SetThreeRestartsOneLongAccentAndAddsASustainedLight) {
 }
 
 TEST(Accents, TheSustainedLightFadesInAndTurnsToBolsukInSetTen) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 3;
   r.key_down(kB);
   r.frames(1);
@@ -131,7 +131,7 @@ TEST(Accents, TheSustainedLightFadesInAndTurnsToBolsukInSetTen) {
 }
 
 TEST(Accents, HoldingAKeyPlaysAndFlashesOnce) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 4;
   r.key_down(kA);
   r.frames(30);
@@ -142,7 +142,7 @@ TEST(Accents, HoldingAKeyPlaysAndFlashesOnce) {
 }
 
 TEST(Accents, BothKeysInOneFramePlayKey161First) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 5;
   r.key_down(kA);
   r.key_down(kB);
@@ -154,7 +154,7 @@ TEST(Accents, BothKeysInOneFramePlayKey161First) {
 }
 
 TEST(Accents, AfterTheStopButtonTheLastRhythmsAccentsStay) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(5);
   r.tap_slot(10);
   EXPECT_EQ(r.g().atak, 33);
@@ -166,7 +166,7 @@ TEST(Accents, AfterTheStopButtonTheLastRhythmsAccentsStay) {
 }
 
 TEST(Accents, TheFlashLivesTwentySixFrames) {
-  Rig r;
+  RhythmGame r;
   r.key_down(kA);
   r.frames(1);
   Instance& f = r.one("atak_isik");

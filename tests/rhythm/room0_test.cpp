@@ -1,7 +1,7 @@
 // The rhythm controls on the keyboard screen as the program lays it out.
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -75,15 +75,7 @@ TEST_F(Room0, ARhythmRisesWithTheTempoAndStops) {
 TEST_F(Room0, TheSelectorDraggedOntoAButtonSetsItsStep) {
   Game& g = game_;
   g.frames(2);
-  Point p = g.centre("tempo_secici");
-  const double to = g.centre("aa2").x;
-  g.down(0, p.x, p.y);
-  g.frames(1);
-  while (p.x > to) {
-    p.x = std::max(to, p.x - 10);
-    g.move(0, p.x, p.y);
-    g.frames(1);
-  }
+  g.drag_left("tempo_secici", g.centre("aa2").x);
   EXPECT_EQ(g.g().drv, 2);
   g.up(0);
   g.frames(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 
@@ -67,6 +68,17 @@ void Game::tap(double x, double y, int id) {
 void Game::tap(const std::string& type, int id) {
   const Point p = centre(type);
   tap(p.x, p.y, id);
+}
+
+void Game::drag_left(const std::string& type, double to_x, int id) {
+  Point p = centre(type);
+  down(id, p.x, p.y);
+  frames(1);
+  while (p.x > to_x) {
+    p.x = std::max(to_x, p.x - 10);
+    move(id, p.x, p.y);
+    frames(1);
+  }
 }
 
 void Game::key(int code) {

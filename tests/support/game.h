@@ -46,6 +46,9 @@ class Game {
   void tap(const std::string& type, int id = 0);
   // A key pressed for one frame and released in the next.
   void key(int code);
+  // Touch `id` goes down on the centre of the first active instance of a type and moves left to x,
+  // 10 pixels a frame; the touch stays down.
+  void drag_left(const std::string& type, double to_x, int id = 0);
   // The centre of the first active instance of a type.
   Point centre(const std::string& type);
 
