@@ -56,13 +56,13 @@ class SdlDrawing : public ::testing::Test {
     ASSERT_TRUE(window_) << SDL_GetError();
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     ASSERT_TRUE(sdl_) << SDL_GetError();
-    test::write_assets(tmp_.path(), {},
+    test::write_assets(tmp_.path, {},
                        {{"block", 40, 20, 2, 0, 0, 0, {0xff0000, 0x00ff00}},
                         {"centred", 40, 20, 1, 20, 10, 0xff0000},
                         {"white", 40, 20, 1, 0, 0, 0xffffff},
                         {"reklam_banner", 320, 50, 1, 0, 0, 0xffff00}});
     std::string error;
-    auto idx = app::read_asset_index(tmp_.path(), error);
+    auto idx = app::read_asset_index(tmp_.path, error);
     ASSERT_TRUE(idx) << error;
     r_ = std::make_unique<SdlRenderer>(sdl_);
     ASSERT_TRUE(r_->ok());
@@ -333,9 +333,9 @@ class XWindowDrawing : public ::testing::Test {
     window_ = SdlWindow::open(false, error);
     ASSERT_TRUE(window_) << error;
     ASSERT_EQ(window_->video_driver(), "x11");
-    test::write_assets(tmp_.path(), {},
+    test::write_assets(tmp_.path, {},
                        {{"block", 40, 20, 1, 0, 0, 0xff0000}, {"reklam_banner", 320, 50, 1, 0, 0, 0xffff00}});
-    const auto idx = app::read_asset_index(tmp_.path(), error);
+    const auto idx = app::read_asset_index(tmp_.path, error);
     ASSERT_TRUE(idx) << error;
     r_ = std::make_unique<SdlRenderer>(window_->renderer());
     ASSERT_TRUE(r_->load(tmp_ / "sprites", idx->sprites, error)) << error;

@@ -40,18 +40,6 @@ void write_assets(const fs::path& dir, const std::vector<ToneAsset>& sounds, con
   }
 }
 
-TempDir::TempDir() {
-  static std::atomic<int> n{0};
-  path_ = fs::temp_directory_path() / ("dokun-app-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
 std::string read_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;

@@ -10,12 +10,13 @@
 #include <string>
 
 #include "platform/world.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 
 struct ProgramWorld {
   ProgramWorld(SoundBackend& backend, Renderer& renderer)
-      : sound(backend), dir(fresh()), settings(dir), world(sound, renderer, services, settings) {
+      : sound(backend), dir(fresh_folder("program")), settings(dir), world(sound, renderer, services, settings) {
     SystemHooks hooks;
     hooks.online = [] { return true; };
     hooks.tilt_y = [] { return 0.0; };
@@ -23,10 +24,7 @@ struct ProgramWorld {
     hooks.display_h = kScreenH;
     services.set_hooks(hooks);
   }
-  ~ProgramWorld() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  ~ProgramWorld() { remove_folder(dir); }
   ProgramWorld(const ProgramWorld&) = delete;
   ProgramWorld& operator=(const ProgramWorld&) = delete;
 
@@ -35,13 +33,6 @@ struct ProgramWorld {
   std::filesystem::path dir;
   SettingsStore settings;
   World world;
-
- private:
-  static std::filesystem::path fresh() {
-    static std::atomic<int> n{0};
-    return std::filesystem::temp_directory_path() /
-           ("dokun-program-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  }
 };
 
 }  // namespace dk::test

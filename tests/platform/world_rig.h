@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
-
-inline std::filesystem::path fresh_folder(const std::string& tag) {
-  static std::atomic<int> n{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("dokun-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
 
 class WorldRig {
  public:
@@ -31,10 +24,7 @@ class WorldRig {
     w().sprites().add("big", {20, 20, 1, 10, 10});
     w().sprites().add("strip", {10, 10, 4, 0, 0});
   }
-  ~WorldRig() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  ~WorldRig() { remove_folder(dir_); }
 
   static HeadlessOptions make_options() {
     HeadlessOptions o;

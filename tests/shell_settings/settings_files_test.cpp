@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsLoad, ::testing::ValuesIn(kLoadCases),
                          });
 
 TEST(SettingsFiles, DontShowAgainStoresOneAtTheFirstHeldFrame) {
-  DataDir dir;
+  TempDir dir;
   {
     ShellGame g(ShellGame::quiet(dir.path));
     g.write("Settings.ini", "[Score]\nScore2=3\n");
@@ -162,7 +162,7 @@ TEST(SettingsFiles, EachSaveLeavesTheOtherFileAsItWas) {
 // A folder that cannot even be made: every save fails, the values stay in memory, and nothing
 // stops or breaks.
 TEST(SettingsFiles, UnwritableFolderKeepsValuesInMemory) {
-  DataDir dir;
+  TempDir dir;
   std::ofstream(dir.path / "plain-file") << "x";
   ShellGame g(ShellGame::quiet(dir.path / "plain-file" / "dokun"));
   g.screen({{"arkaplans", 0, 0}, {"goster_ayar", 0, 0}, {"o_daha_gosterme", 600, 360}});
@@ -262,7 +262,7 @@ TEST(SettingsFiles, AThemeFileThatCannotBeReadIsNeverOverwritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DataDir dir;
+    TempDir dir;
     std::filesystem::permissions(dir.path, std::filesystem::perms::all);  // any user may save here
     const auto file = dir.path / "Settings.ini";
     c.make(file);

@@ -6,17 +6,12 @@
 #include <string>
 
 #include "tests/support/shell_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 
 // A data folder shared by several runs of the program, removed at the end of the test.
-struct DataDir {
-  DataDir();
-  ~DataDir();
-  DataDir(const DataDir&) = delete;
-  DataDir& operator=(const DataDir&) = delete;
-  std::filesystem::path path;
-};
+using DataDir = TempDir;
 
 // The number a settings file holds under "Score" / "Score2", read the way the program reads it.
 double stored(const std::filesystem::path& dir, const std::string& file);

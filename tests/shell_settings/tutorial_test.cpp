@@ -198,7 +198,7 @@ TEST(Tutorial, TouchAreaIsInvisibleButTakesTouches) {
 // The saved "don't show again" holds in a new run only when the flag is loaded after the start
 // hint has reset it, the order the keyboard screen uses.
 TEST(Tutorial, HiddenStateAcrossARestart) {
-  DataDir dir;
+  TempDir dir;
   {
     Tutorial g(ShellGame::quiet(dir.path));
     g.start();

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <unistd.h>
+
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 
 namespace {
-
-std::filesystem::path fresh_dir() {
-  static std::atomic<int> n{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("dokun-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
 
 HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::path& dir) {
   HeadlessOptions h;
@@ -29,7 +21,7 @@ HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::pa
 }  // namespace
 
 Game::Game(GameOptions options)
-    : data_dir_(options.data_dir.empty() ? fresh_dir() : options.data_dir),
+    : data_dir_(options.data_dir.empty() ? fresh_folder("test") : options.data_dir),
       own_dir_(options.data_dir.empty()),
       hp_(headless_options(options, data_dir_)) {
   w().seed(options.seed);
@@ -41,10 +33,7 @@ Game::Game(GameOptions options)
 }
 
 Game::~Game() {
-  if (own_dir_) {
-    std::error_code ec;
-    std::filesystem::remove_all(data_dir_, ec);
-  }
+  if (own_dir_) remove_folder(data_dir_);
 }
 
 Point Game::centre(const std::string& type) {
