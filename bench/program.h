@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/world.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/centre.h"
+#include "tests/support/program_world.h"
 
 namespace dk::bench {
 
@@ -15,8 +16,7 @@ using test::ProgramWorld;
 inline Point centre_of(World& w, const char* type) {
   Instance* i = w.first(type);
   if (!i) throw std::runtime_error(std::string("no instance of ") + type);
-  const Box b = w.box(*i);
-  return b.valid ? Point{(b.l + b.r) / 2, (b.t + b.b) / 2} : Point{i->x, i->y};
+  return test::centre_of(w, *i);
 }
 
 // room0 in play: a rhythm loop playing, ten fingers resting on the note keys and the screen's

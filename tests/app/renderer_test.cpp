@@ -14,7 +14,7 @@
 #include "platform/services.h"
 #include "tests/app/test_assets.h"
 #include "tests/app/x_display.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace dk {
 namespace {

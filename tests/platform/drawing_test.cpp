@@ -14,7 +14,7 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/world.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace dk {
 namespace {

@@ -11,7 +11,7 @@
 #include "assets/catalogue.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/world.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace {
 std::atomic<long> g_news{0};

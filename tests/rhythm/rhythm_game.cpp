@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/centre.h"
+
 namespace dk::test {
 
 namespace {
@@ -91,10 +93,7 @@ Instance& RhythmGame::slot(int n) {
   return *i;
 }
 
-Point RhythmGame::centre_of(const Instance& i) {
-  const Box b = w().box(i);
-  return {(b.l + b.r) / 2, (b.t + b.b) / 2};
-}
+Point RhythmGame::centre_of(const Instance& i) { return test::centre_of(w(), i); }
 
 void RhythmGame::choose_bank(int bank) {
   if (bank == rhythm::kVariationBank) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/support/centre.h"
 #include "tests/support/temp_dir.h"
 
 namespace dk::test {
@@ -42,9 +43,7 @@ Point Game::centre(const std::string& type) {
     ADD_FAILURE() << "no active instance of " << type;
     return {};
   }
-  const Box b = w().box(*i);
-  if (!b.valid) return {i->x, i->y};
-  return {(b.l + b.r) / 2, (b.t + b.b) / 2};
+  return centre_of(w(), *i);
 }
 
 void Game::tap(double x, double y, int id) {
