@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -110,11 +111,7 @@ TEST(Accents, TheSustainedLightFadesInAndTurnsToBolsukInSetTen) {
   r.key_down(kB);
   r.frames(1);
   Instance& light = r.one("Atakim2");
-  EXPECT_DOUBLE_EQ(light.alpha, 0);
-  r.frames(12);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
-  r.frames(50);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
+  expect_fades(r, {{{"Atakim2"}, {{0, 0}, {12, 1}, {62, 1}}}});
   EXPECT_EQ(light.sprite, "Atakim2");
   r.key_up(kB);
   // Starting a rhythm of set 10 while it is lit turns it to `bolsuk`, which it keeps.
@@ -169,15 +166,9 @@ TEST(Accents, TheFlashLivesTwentySixFrames) {
   RhythmGame r;
   r.key_down(kA);
   r.frames(1);
-  Instance& f = r.one("atak_isik");
-  const std::pair<int, double> ladder[] = {{2, 0.2},  {4, 0.4},  {6, 0.6},  {8, 0.8},  {10, 0.9},
-                                           {12, 1},   {19, 1},   {20, 0.8}, {22, 0.6}, {24, 0.4}};
-  int at = 0;
-  for (const auto& [frame, alpha] : ladder) {
-    r.frames(frame - at);
-    at = frame;
-    EXPECT_DOUBLE_EQ(f.alpha, alpha) << frame;
-  }
+  expect_fades(r, {{{"atak_isik"},
+                    {{2, 0.2}, {4, 0.4}, {6, 0.6}, {8, 0.8}, {10, 0.9}, {12, 1}, {19, 1}, {20, 0.8}, {22, 0.6},
+                     {24, 0.4}}}});
   r.frames(1);
   EXPECT_EQ(r.count("atak_isik"), 1);
   r.frames(1);

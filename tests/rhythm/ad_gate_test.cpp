@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -100,10 +101,7 @@ TEST(AdGate, AnOnlineYesOpensTheGateAndShowsTheNotice) {
 
   // The notice fades in by its own ladder; the backdrop's load and show never come.
   r.clear_trace();
-  r.frames(49);  // 50 frames after the Yes press
-  EXPECT_DOUBLE_EQ(notice.alpha, 0.2);
-  r.frames(15);
-  EXPECT_DOUBLE_EQ(notice.alpha, 1);
+  expect_fades(r, {{{"acildilar"}, {{49, 0.2}, {64, 1}}}});  // 50 and 65 frames after the Yes press
   EXPECT_TRUE(ads(r).empty());
   const double x = notice.x;
   r.frames(150 - 65);

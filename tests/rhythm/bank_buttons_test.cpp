@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -136,13 +137,7 @@ TEST(BankButtons, InfoButtonsFillTheBankDisplayUntilSomethingEmptiesIt) {
 
 TEST(BankButtons, TheLetterDisplayFadesInFromFrameThirty) {
   RhythmGame r;
-  Instance& l = r.one("bankalar");
-  r.frames(29);
-  EXPECT_DOUBLE_EQ(l.alpha, 0);
-  r.frames(1);
-  EXPECT_DOUBLE_EQ(l.alpha, 0.2);
-  r.frames(10);
-  EXPECT_DOUBLE_EQ(l.alpha, 1);
+  expect_fades(r, {{{"bankalar"}, {{29, 0}, {30, 0.2}, {40, 1}}}});
 }
 
 }  // namespace

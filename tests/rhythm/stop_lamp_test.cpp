@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -69,15 +70,10 @@ TEST(StopButton, TheChosenBankItsLightAndLetterStay) {
 TEST(StopButton, TheSelectionLightFadesOutAfterAStop) {
   RhythmGame r;
   r.tap_slot(4);
-  Instance& light = r.one("sayi_isik");
   const Point p = r.centre("stopp");
   r.down(0, p.x, p.y);
   r.frames(1);  // the press
-  const double fade[] = {0.8, 0.6, 0.4};
-  for (int k = 0; k < 3; ++k) {
-    r.frames(2);
-    EXPECT_DOUBLE_EQ(light.alpha, fade[k]) << k;
-  }
+  expect_fades(r, {{{"sayi_isik"}, {{2, 0.8}, {4, 0.6}, {6, 0.4}}}});
   r.frames(2);
   EXPECT_EQ(r.count("sayi_isik"), 0);
   r.up(0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -153,15 +154,7 @@ TEST(Tempo, StartingARhythmSetsTheStepBackToZero) {
 
 TEST(Tempo, TheDisplayFadesInFromFrameThirtyToForty) {
   RhythmGame r;  // the screen started one frame before the test's first frame
-  Instance& d = r.one("o_yuz20");
-  EXPECT_DOUBLE_EQ(d.alpha, 0);
-  const double ladder[] = {0.2, 0.4, 0.6, 0.8, 0.9, 1};
-  r.frames(29);
-  EXPECT_DOUBLE_EQ(d.alpha, 0);
-  for (int k = 0; k < 6; ++k) {
-    r.frames(k == 0 ? 1 : 2);
-    EXPECT_DOUBLE_EQ(d.alpha, ladder[k]) << k;
-  }
+  expect_fades(r, {{{"o_yuz20"}, {{0, 0}, {29, 0}, {30, 0.2}, {32, 0.4}, {34, 0.6}, {36, 0.8}, {38, 0.9}, {40, 1}}}});
 }
 
 }  // namespace
