@@ -181,7 +181,7 @@ TEST(SettingsPanel, LinksOpenTheMakersPages) {
     EXPECT_EQ(open_items(g), kMainState);
   }
   {
-    DataDir dir;
+    TempDir dir;
     std::ofstream(dir.path / "dokun.ini") << "[links]\nsocial=https://social.example/maker\nweb=https://maker.example/\n";
     ShellGame g(ShellGame::quiet(dir.path));
     g.screen(panel_screen());
@@ -196,7 +196,7 @@ TEST(SettingsPanel, LinksOpenTheMakersPages) {
 
 // A theme reaches the next run only through a save after the last colour press.
 TEST(SettingsPanel, ThemeSurvivesARestartOnlyWhenSaved) {
-  DataDir dir;
+  TempDir dir;
   auto run = [&](const std::vector<std::string>& taps) {
     ShellGame g(ShellGame::quiet(dir.path));
     g.screen(panel_screen());
