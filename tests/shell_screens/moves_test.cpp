@@ -7,6 +7,7 @@
 
 #include "shell/links.h"
 #include "tests/support/shell_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 namespace {
@@ -202,15 +203,8 @@ TEST(WhiteFade, OpeningFadeClearsIn20FramesAndStaysInPlace) {
 
 class Config : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dokun-shell-config-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void write(const std::string& text) { std::ofstream(dir_ / "dokun.ini") << text; }
-  fs::path dir_;
+  const TempDir dir_{"shell-config"};
 };
 
 TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
@@ -224,7 +218,7 @@ TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
                         Case{"webe", "https://web.example/"}}) {
     SCOPED_TRACE(c.button);
     GameOptions o = on("bahln");
-    o.data_dir = dir_;
+    o.data_dir = dir_.path;
     ShellGame g(o);
     g.start_with({{c.button, 100, 100}});
     const std::string here = g.w().current_room();
@@ -239,7 +233,7 @@ TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
 }
 
 TEST_F(Config, PagesHaveDistinctPublicDefaults) {
-  const SettingsStore none(dir_);
+  const SettingsStore none(dir_.path);
   const std::string video = maker_page_address(none, MakerPage::Video);
   const std::string social = maker_page_address(none, MakerPage::Social);
   const std::string web = maker_page_address(none, MakerPage::Web);
@@ -268,7 +262,7 @@ TEST_F(Config, StorePageEncodesItsQueryValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
     write(c.ini);
-    const SettingsStore s(dir_);
+    const SettingsStore s(dir_.path);
     EXPECT_EQ(store_page_address(s), c.address);
   }
 }
