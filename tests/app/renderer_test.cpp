@@ -306,8 +306,8 @@ TEST(SdlWindowGame, Room0PutsOnlyWhatChangedOnTheWindowAndShowsTheWholeFrame) {
     EXPECT_TRUE(shown == drawn_whole(r, sdl, services));
 
     // In play: a rhythm and three keys held.
-    const Box slot = w.box(*w.first("aa_2_bos"));
-    w.push_input({InputEvent::TouchDown, 0, (slot.l + slot.r) / 2, (slot.t + slot.b) / 2});
+    const Point slot = test::centre_of(w, "aa_2_bos");
+    w.push_input({InputEvent::TouchDown, 0, slot.x, slot.y});
     run(1, presented, area);
     w.push_input({InputEvent::TouchUp, 0, 0, 0});
     for (int id = 0; id < 3; ++id) w.push_input({InputEvent::TouchDown, id, 44.0 + 65 * id, 420});

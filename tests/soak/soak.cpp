@@ -28,6 +28,7 @@
 
 #include "rhythm/internal.h"
 #include "tests/support/game.h"
+#include "tests/support/centre.h"
 #include "tests/support/temp_dir.h"
 
 namespace dk::test {
@@ -245,9 +246,9 @@ class Soak {
         if (!types.empty()) type = types[pick(static_cast<int>(types.size()))];
       }
       if (Instance* i = type.empty() ? nullptr : w.first(type)) {
-        const Box b = w.box(*i);
+        const Point c = centre_of(w, *i);
         const int id = pick(kMaxTouches);
-        touch_down(id, b.valid ? (b.l + b.r) / 2 : i->x, b.valid ? (b.t + b.b) / 2 : i->y);
+        touch_down(id, c.x, c.y);
         lifts_.emplace_back(frame_in_run_ + 1 + pick(8), id);
       }
     }
