@@ -11,12 +11,7 @@ const char* const kTempoButtons[] = {"aa6",       "aa5", "ddoksans", "aa4", "yuz
 
 class Room0 : public ::testing::Test {
  protected:
-  static GameOptions on_room0() {
-    GameOptions o;
-    o.screen = "room0";
-    return o;
-  }
-  Game game_{on_room0()};
+  Game game_{on_screen("room0")};
 };
 
 TEST_F(Room0, StartsInBankAWithTheGateLockedAndTheTempoAtZero) {

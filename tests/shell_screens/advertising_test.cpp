@@ -7,12 +7,6 @@
 namespace dk::test {
 namespace {
 
-GameOptions on(const std::string& screen) {
-  GameOptions o;
-  o.screen = screen;
-  return o;
-}
-
 void set_display(ShellGame& g, int w, int h) {
   SystemHooks hooks;
   hooks.online = [] { return true; };
@@ -37,7 +31,7 @@ TEST(Banner, AddedAtTheBottomCentreThenHeldAtTheTopCentreAcrossScreens) {
   };
   for (const Case& c : {Case{800, 480}, Case{1280, 720}, Case{2400, 1080}}) {
     SCOPED_TRACE(c.w);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     set_display(g, c.w, c.h);
     const Services& s = g.w().services();
     g.w().create("obj_agregar_banner", 400, 240);
@@ -70,7 +64,7 @@ TEST(Interstitial, ShownOnlyWhenReadyAndNeverRetried) {
   for (const Case& c : {Case{"never loaded", false, 40, false}, Case{"still loading", true, 5, false},
                         Case{"loaded", true, Services::kLoadFrames + 5, true}}) {
     SCOPED_TRACE(c.what);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     std::vector<Placement> placements;
     if (c.load) placements.emplace_back("obj_carga_insterstitial", 0, 0);
     g.start_with(placements);

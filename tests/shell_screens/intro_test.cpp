@@ -31,9 +31,7 @@ TEST(Intro, PicturesFadeInOneAfterAnother) {
 }
 
 TEST(Intro, TheSwitchShowsAndHidesTheOverlayWhileTheLaddersGoOn) {
-  GameOptions o;
-  o.screen = "bahln";
-  ShellGame g(o);
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"kotrols", 160, 30}, {"o_tanits", 100, 60}, {"o_gerisa", 746, 10}});
   EXPECT_EQ(g.w().first("o_tanits")->alpha, 0) << "placed hidden";
   g.run_to(8);

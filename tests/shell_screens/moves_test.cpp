@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GameOptions on(const std::string& screen) {
-  GameOptions o;
-  o.screen = screen;
-  return o;
-}
-
 TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
   struct Case {
     const char* where;
@@ -74,7 +68,7 @@ TEST(Moves, ReturnAndHelpButtonsMoveOnReleaseOnly) {
   };
   for (const Case& c : {Case{"ops_geri", "room0"}, Case{"oo_geriy", "acilis"}, Case{"o_yardim_iste", "yardim_alani"}}) {
     SCOPED_TRACE(c.button);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{c.button, 100, 100}});
     const std::string here = g.w().current_room();
     const SoundHandle loop = g.w().sound().play("sarki", 10, true);
@@ -104,7 +98,7 @@ TEST(Moves, ExitAndAdvertHelpButtonsSilenceEverythingBeforeMovingOnPress) {
   };
   for (const Case& c : {Case{"cikis_ac", "reklamlar"}, Case{"o_ilitism", "yardim_alani"}}) {
     SCOPED_TRACE(c.button);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{c.button, 100, 100}});
     const SoundHandle note = g.w().sound().play("sarki", 1, false);
     const SoundHandle rhythm = g.w().sound().play("sarki", 10, true);
@@ -127,7 +121,7 @@ TEST(Moves, AdvertHelpShowsOnlyAReadyInterstitialAndMovesEitherWay) {
   };
   for (const Case& c : {Case{5, false}, Case{Services::kLoadFrames + 5, true}}) {
     SCOPED_TRACE(c.frames_since_load);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{"obj_carga_insterstitial", 0, 0}, {"o_ilitism", 100, 100}});
     g.frames(c.frames_since_load);
     g.down_on("o_ilitism");
@@ -139,7 +133,7 @@ TEST(Moves, AdvertHelpShowsOnlyAReadyInterstitialAndMovesEitherWay) {
 }
 
 TEST(Powder, ClosingFadeTurnsWhiteIn27StepsUnderTheFarewellPictures) {
-  ShellGame g(on("bahln"));
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"powder", 100, 100}, {"o_gorusmek_uzere_acma", 300, 190}, {"o_gorusmek_uzere_acma", 300, 300}});
   g.frames(2);
   EXPECT_EQ(g.white_alpha(), -1);
@@ -166,7 +160,7 @@ TEST(Powder, TheProgramEnds35FramesAfterTheLatestPress) {
   };
   for (const Case& c : {Case{{3}, 38}, Case{{3, 23}, 58}}) {
     SCOPED_TRACE(c.end);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{"powder", 100, 100}});
     for (long p : c.presses) {
       g.run_to(p);
@@ -186,7 +180,7 @@ TEST(Powder, TheProgramEnds35FramesAfterTheLatestPress) {
 }
 
 TEST(WhiteFade, OpeningFadeClearsIn20FramesAndStaysInPlace) {
-  ShellGame g(on("bahln"));
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"bolumacilis", 400, 135}});
   g.frames(1);
   EXPECT_NEAR(g.white_alpha(), 0.95, 1e-9);
@@ -217,7 +211,7 @@ TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
   for (const Case& c : {Case{"o_youtb", "https://video.example/kanal"}, Case{"faceye", "https://social.example/sayfa"},
                         Case{"webe", "https://web.example/"}}) {
     SCOPED_TRACE(c.button);
-    GameOptions o = on("bahln");
+    GameOptions o = on_screen("bahln");
     o.data_dir = dir_.path;
     ShellGame g(o);
     g.start_with({{c.button, 100, 100}});

@@ -21,6 +21,12 @@ HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::pa
 
 }  // namespace
 
+GameOptions on_screen(const std::string& screen) {
+  GameOptions o;
+  o.screen = screen;
+  return o;
+}
+
 Game::Game(GameOptions options)
     : data_dir_(options.data_dir.empty() ? fresh_folder("test") : options.data_dir),
       own_dir_(options.data_dir.empty()),
@@ -56,6 +62,18 @@ void Game::tap(double x, double y, int id) {
 void Game::tap(const std::string& type, int id) {
   const Point p = centre(type);
   tap(p.x, p.y, id);
+}
+
+void Game::hold(double x, double y, int n, int id) {
+  down(id, x, y);
+  frames(n);
+  up(id);
+  frames(1);
+}
+
+void Game::hold(const std::string& type, int n, int id) {
+  const Point p = centre(type);
+  hold(p.x, p.y, n, id);
 }
 
 void Game::drag_left(const std::string& type, double to_x, int id) {

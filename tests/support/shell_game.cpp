@@ -47,14 +47,6 @@ Instance& ShellGame::only(const std::string& type) {
   return i ? *i : none;
 }
 
-void ShellGame::hold(const std::string& type, int n, int id) {
-  const Point p = centre(type);
-  down(id, p.x, p.y);
-  frames(n);
-  up(id);
-  frames(1);
-}
-
 std::vector<TraceRecorder::Event> ShellGame::saves(const std::string& name) {
   std::vector<TraceRecorder::Event> out;
   for (const auto& e : trace().of("save"))

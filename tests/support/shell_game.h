@@ -38,9 +38,6 @@ class ShellGame : public Game {
   void run_to(long n);
   // A touch going down at the centre of the first instance of a type, applied in the next frame.
   void down_on(const std::string& type, int id = 0);
-  // Holds touch `id` at the centre of the first active instance of a type for `frames` frames,
-  // then lets go (the release frame is one more frame).
-  void hold(const std::string& type, int frames, int id = 0);
 
   // Instances of a type, active or not.
   std::vector<Instance*> all(const std::string& type);
