@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace dk::test {
@@ -28,8 +29,5 @@ struct SpriteAsset {
 void write_assets(const std::filesystem::path& dir, const std::vector<ToneAsset>& sounds,
                   const std::vector<SpriteAsset>& sprites);
 
-std::string read_file(const std::filesystem::path& file);
-void write_file(const std::filesystem::path& file, const std::string& text);
-std::vector<std::string> lines_of(const std::string& text);
 
 }  // namespace dk::test

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/files.h"
+
 namespace dk::test {
 
 GameOptions ShellGame::quiet(std::filesystem::path data_dir) {
@@ -56,8 +58,7 @@ std::vector<TraceRecorder::Event> ShellGame::saves(const std::string& name) {
 
 void ShellGame::write(const std::string& name, const std::string& text) const {
   std::filesystem::create_directories(data_dir());
-  std::ofstream f(file(name), std::ios::binary);
-  f << text;
+  write_file(file(name), text);
 }
 
 std::optional<std::string> ShellGame::read(const std::string& name) const {
