@@ -20,6 +20,7 @@
 #include "platform/settings.h"
 #include "platform/trace.h"
 #include "tests/platform/world_rig.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/files.h"
 
 namespace dk::test {
@@ -267,24 +268,6 @@ TEST_F(SettingsTest, SaveWritesATemporaryFileAndRenamesItOverTheOldOne) {
   EXPECT_EQ(read_file(dir / "old-link"), before);
   EXPECT_EQ(read(), 2);
 }
-
-// Drops root's rights for a scope, so that folder permissions apply to the test.
-class AsNobody {
- public:
-  AsNobody() : was_root_(::geteuid() == 0) {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~AsNobody() {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-
- private:
-  bool was_root_;
-};
 
 TEST_F(SettingsTest, FailingSaveReturnsFalseLeavesTheOldFileWholeAndWarnsOnce) {
   TraceRecorder trace;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/shell_settings/shell_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace dk::test {
 namespace {
@@ -216,26 +217,6 @@ TEST(SettingsFiles, FailedSaveLeavesOldFileWholeAndTheNextSaveWritesAgain) {
   ASSERT_EQ(saves.size(), 2u);
   EXPECT_TRUE(saves[1].ok);
 }
-
-// Takes away root's rights for a scope, so that a file's mode applies to the test as to a user.
-class AsNobody {
- public:
-  AsNobody() : was_root_(::geteuid() == 0) {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~AsNobody() {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-  AsNobody(const AsNobody&) = delete;
-  AsNobody& operator=(const AsNobody&) = delete;
-
- private:
-  bool was_root_;
-};
 
 // The game from its first screen on a folder whose theme file is there but cannot be read: entering
 // room0 (which saves the theme) and choosing a theme on the colour page leave the file as it was;
