@@ -2,11 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tests/openal/tone.h"

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "shell/links.h"
 #include "tests/support/shell_game.h"
