@@ -311,7 +311,7 @@ TEST_F(Program, OnlyRegularFilesAreReadAndOnlyUpToABound) {
       {"--input /dev/zero", keep, keep, {"--input", "/dev/zero"},
        "'/dev/zero' is a character device, not a regular file"},
       {"--input a pipe", keep, keep, {"--input", pipe.string()}, "is a pipe, not a regular file"},
-      {"--input a folder", keep, keep, {"--input", tmp_.path().string()}, "is a folder, not a file"},
+      {"--input a folder", keep, keep, {"--input", tmp_.path.string()}, "is a folder, not a file"},
       {"--input too large", keep, keep, {"--input", (tmp_ / "big.txt").string()}, "is larger than 67108864 bytes"},
       {"sounds.txt linked to /dev/zero", keep, keep, {}, "sounds.txt' is a character device, not a regular file"},
       {"sprites.txt a pipe", keep, keep, {}, "sprites.txt' is a pipe, not a regular file"},

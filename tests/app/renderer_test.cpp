@@ -14,7 +14,7 @@
 #include "platform/services.h"
 #include "tests/app/test_assets.h"
 #include "tests/app/x_display.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace dk {
 namespace {
@@ -56,13 +56,13 @@ class SdlDrawing : public ::testing::Test {
     ASSERT_TRUE(window_) << SDL_GetError();
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     ASSERT_TRUE(sdl_) << SDL_GetError();
-    test::write_assets(tmp_.path(), {},
+    test::write_assets(tmp_.path, {},
                        {{"block", 40, 20, 2, 0, 0, 0, {0xff0000, 0x00ff00}},
                         {"centred", 40, 20, 1, 20, 10, 0xff0000},
                         {"white", 40, 20, 1, 0, 0, 0xffffff},
                         {"reklam_banner", 320, 50, 1, 0, 0, 0xffff00}});
     std::string error;
-    auto idx = app::read_asset_index(tmp_.path(), error);
+    auto idx = app::read_asset_index(tmp_.path, error);
     ASSERT_TRUE(idx) << error;
     r_ = std::make_unique<SdlRenderer>(sdl_);
     ASSERT_TRUE(r_->ok());
@@ -347,8 +347,8 @@ TEST(SdlWindowGame, Room0PutsOnlyWhatChangedOnTheWindowAndShowsTheWholeFrame) {
     EXPECT_TRUE(shown == drawn_whole(r, sdl, services));
 
     // In play: a rhythm and three keys held.
-    const Box slot = w.box(*w.first("aa_2_bos"));
-    w.push_input({InputEvent::TouchDown, 0, (slot.l + slot.r) / 2, (slot.t + slot.b) / 2});
+    const Point slot = test::centre_of(w, "aa_2_bos");
+    w.push_input({InputEvent::TouchDown, 0, slot.x, slot.y});
     run(1, presented, area);
     w.push_input({InputEvent::TouchUp, 0, 0, 0});
     for (int id = 0; id < 3; ++id) w.push_input({InputEvent::TouchDown, id, 44.0 + 65 * id, 420});
@@ -374,9 +374,9 @@ class XWindowDrawing : public ::testing::Test {
     window_ = SdlWindow::open(false, error);
     ASSERT_TRUE(window_) << error;
     ASSERT_EQ(window_->video_driver(), "x11");
-    test::write_assets(tmp_.path(), {},
+    test::write_assets(tmp_.path, {},
                        {{"block", 40, 20, 1, 0, 0, 0xff0000}, {"reklam_banner", 320, 50, 1, 0, 0, 0xffff00}});
-    const auto idx = app::read_asset_index(tmp_.path(), error);
+    const auto idx = app::read_asset_index(tmp_.path, error);
     ASSERT_TRUE(idx) << error;
     r_ = std::make_unique<SdlRenderer>(window_->renderer());
     ASSERT_TRUE(r_->load(tmp_ / "sprites", idx->sprites, error)) << error;

@@ -2,11 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tests/openal/tone.h"
@@ -38,37 +35,6 @@ void write_assets(const fs::path& dir, const std::vector<ToneAsset>& sounds, con
     if (!ok) throw std::runtime_error("picture " + s.name);
     sprite_index << s.name << ' ' << s.w << ' ' << s.h << ' ' << s.frames << ' ' << s.ox << ' ' << s.oy << '\n';
   }
-}
-
-TempDir::TempDir() {
-  static std::atomic<int> n{0};
-  path_ = fs::temp_directory_path() / ("dokun-app-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
 }
 
 }  // namespace dk::test

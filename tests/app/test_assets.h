@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
 namespace dk::test {
 
 struct ToneAsset {
@@ -26,22 +29,5 @@ struct SpriteAsset {
 void write_assets(const std::filesystem::path& dir, const std::vector<ToneAsset>& sounds,
                   const std::vector<SpriteAsset>& sprites);
 
-// A folder under the temporary directory, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string read_file(const std::filesystem::path& file);
-void write_file(const std::filesystem::path& file, const std::string& text);
-std::vector<std::string> lines_of(const std::string& text);
 
 }  // namespace dk::test

@@ -68,7 +68,7 @@ TEST(SoundCatalogue, LookupsAnswerAndRefuse) {
   EXPECT_NEAR(sound_length("basdo1"), double(entry("basdo1").samples) / snd::kRate, 1e-12);
 }
 
-TEST(SoundCatalogue, HasEveryNoteThePartsNeedOnItsNote) {
+TEST(SoundCatalogue, HasEveryNoteTheObjectsPlayOnItsNote) {
   for (const auto& n : needed_notes()) {
     const int k = sound_number(n.name);
     ASSERT_GE(k, 0) << n.name << " is missing";
@@ -79,7 +79,7 @@ TEST(SoundCatalogue, HasEveryNoteThePartsNeedOnItsNote) {
   }
 }
 
-TEST(SoundCatalogue, HasEveryOtherSoundThePartsNeed) {
+TEST(SoundCatalogue, HasEveryOtherSoundTheObjectsPlay) {
   for (const auto& name : needed_other_sounds()) EXPECT_GE(sound_number(name), 0) << name << " is missing";
   EXPECT_TRUE(sound_loops("uzun"));
   EXPECT_EQ(entry("sarki").kind(), snd::Kind::Melody);
@@ -99,7 +99,7 @@ TEST(SoundCatalogue, HasEveryRhythmLoopAndVariation) {
     }
 }
 
-TEST(SoundCatalogue, NamesNoSoundThePartsDoNotNeed) {
+TEST(SoundCatalogue, NamesNoSoundThatNoObjectPlays) {
   std::set<std::string> needed;
   for (const auto& n : needed_notes()) needed.insert(n.name);
   for (const auto& s : needed_other_sounds()) needed.insert(s);

@@ -7,6 +7,8 @@
 
 #include <sndfile.h>
 
+#include "tests/support/biquad.h"
+
 namespace dk::listen {
 
 namespace {
@@ -65,19 +67,7 @@ double hann(std::size_t i, std::size_t n) {
 
 double db(double power_ratio) { return 10 * std::log10(std::max(power_ratio, 1e-20)); }
 
-// One biquad section, direct form I.
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  double operator()(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
+using test::Biquad;
 
 // The two stages of the K weighting (a high shelf for the head, then the revised low-frequency
 // B curve), from the analogue prototypes of BS.1770 so that they hold at any rate.

@@ -14,7 +14,7 @@ struct Button {
   std::string picture;
 };
 
-// Bank by bank, place by place, as the instrument's documentation lists them.
+// Bank by bank, place by place: the type, instrument number and picture of each instrument button.
 const std::vector<std::vector<Button>> kBanks = {
     {{"s1", 9, "pianoss"}, {"s2", 5, "meyyo"}, {"s3", 20, "zurro"}, {"s4", 45, "neyyo"}, {"s5", 47, "elektoo"},
      {"s6", 41, "sazzo"}, {"s7", 7, "konuno"}, {"s8", 8, "kemcello"}, {"s9", 9, "pianoss"}, {"s10", 10, "uddo"}},

@@ -4,22 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/biquad.h"
+
 namespace dk::mixtest {
 
 namespace {
 
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  double operator()(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
+using test::Biquad;
 
 // BS.1770's K weighting at 48 kHz: a high shelf, then a high-pass (the standard's coefficients).
 std::vector<double> k_weighted_square(const Signal& x) {

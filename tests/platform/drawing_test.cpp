@@ -14,7 +14,7 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/world.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace dk {
 namespace {
@@ -127,8 +127,8 @@ TEST_F(Drawing, Room0InPlayIsShownAsIfDrawnWhole) {
   w.push_input({InputEvent::TouchUp, 0, 0, 0});
   run(20);
   ASSERT_EQ(w.current_room(), "room0");
-  const Box slot = w.box(*w.first("aa_2_bos"));
-  w.push_input({InputEvent::TouchDown, 0, (slot.l + slot.r) / 2, (slot.t + slot.b) / 2});
+  const Point slot = test::centre_of(w, "aa_2_bos");
+  w.push_input({InputEvent::TouchDown, 0, slot.x, slot.y});
   run(1);
   w.push_input({InputEvent::TouchUp, 0, 0, 0});
   run(1);

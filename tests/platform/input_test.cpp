@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
 
 namespace dk::test {
 namespace {
@@ -24,7 +24,7 @@ class TouchTest : public ::testing::Test {
     r.type("anywhere", "").release_anywhere = r.note_at("anywhere");
     r.screen({{"b1", 100, 100}, {"b2", 200, 100}, {"anywhere", 0, 0}});
   }
-  Rig r;
+  WorldRig r;
 };
 
 TEST_F(TouchTest, PressHoldAndReleaseOnTheInstance) {
@@ -99,7 +99,7 @@ TEST(Touch, HitAreaIsTheSpriteBoxAtTheInstancesScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.xscale) + " x " + std::to_string(c.yscale) + " at " + std::to_string(c.px) +
                  ", " + std::to_string(c.py));
-    Rig r;
+    WorldRig r;
     r.type("t", "big").press = r.note("press");
     r.screen({{"t", 100, 100}});
     Instance& i = *r.w().first("t");
@@ -113,7 +113,7 @@ TEST(Touch, HitAreaIsTheSpriteBoxAtTheInstancesScale) {
 }
 
 TEST(Touch, InstanceMadeByAPressTakesTouchesFromTheNextFrame) {
-  Rig r;
+  WorldRig r;
   ObjectType& maker = r.type("maker", "box");
   maker.press = [](World& w, Instance& self) { w.create("made", self.x, self.y); };
   ObjectType& made = r.type("made", "box");
@@ -379,7 +379,7 @@ TEST(Keys, CodesOfTheKeyboard) {
 }
 
 TEST(Keys, KeyHandlersRunForCodesThatWentDownOrAreHeld) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.key_down[key::kA + 18] = r.note_at("S down");  // S
   t.key_held[key::kA + 18] = r.note_at("S held");
@@ -409,7 +409,7 @@ TEST(Keys, KeyHandlersRunForCodesThatWentDownOrAreHeld) {
 // ---- the seeded random choice ----
 
 TEST(Random, ChoiceIsUniformOverTheEntriesOfItsList) {
-  Rig r;
+  WorldRig r;
   r.w().seed(2024);
   const std::vector<int> list = {213, 214, 214};  // 214 twice: twice as likely
   const std::vector<std::string> four = {"a", "b", "c", "d"};

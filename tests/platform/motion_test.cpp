@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
 
 namespace dk::test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 TEST(Motion, SpeedAndDirectionAndHorizontalSpeed) {
-  Rig r;
+  WorldRig r;
   r.type("t");
   r.screen({{"t", 100, 100}, {"t", 100, 100}});
   auto all = r.w().instances();
@@ -42,7 +42,7 @@ TEST(Motion, DirectionGrids) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
-    Rig r;
+    WorldRig r;
     r.type("t");
     r.screen({{"t", 100, 100}});
     Instance& i = *r.w().first("t");
@@ -56,7 +56,7 @@ TEST(Motion, DirectionGrids) {
 }
 
 TEST(Motion, RelativeMovesAddAndTheStopCellHalts) {
-  Rig r;
+  WorldRig r;
   r.type("panel");
   r.screen({{"panel", 100, 300}});
   Instance& p = *r.w().first("panel");
@@ -85,7 +85,7 @@ TEST(Motion, RelativeMovesAddAndTheStopCellHalts) {
 }
 
 TEST(Motion, SeveralMarkedCellsChooseOneAtRandom) {
-  Rig r;
+  WorldRig r;
   r.type("t");
   r.screen({{"t", 0, 0}});
   Instance& i = *r.w().first("t");
@@ -116,7 +116,7 @@ class PathTest : public ::testing::Test {
     }
     return out;
   }
-  Rig r;
+  WorldRig r;
   Instance* i = nullptr;
 };
 
@@ -157,7 +157,7 @@ TEST_F(PathTest, AbsolutePathStandsWhereItsPointsSayAndMotionAddsToIt) {
 }
 
 TEST(Outside, LeaveOnceWhenWhollyOutsideAndOutsideEveryFrame) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t", "box");  // 10 x 10 from its position
   t.leave = r.note_at("leave");
   t.outside = r.note_at("outside");
@@ -182,7 +182,7 @@ TEST(Outside, EveryEdgeCountsAndAnInstanceMadeOutsideHasNotLeft) {
                                    {100, -10, true}, {100, -9, false},   {100, 480, true},  {100, 479.5, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-    Rig r;
+    WorldRig r;
     ObjectType& t = r.type("t");
     t.leave = r.note("leave");
     t.outside = r.note("outside");
@@ -193,7 +193,7 @@ TEST(Outside, EveryEdgeCountsAndAnInstanceMadeOutsideHasNotLeft) {
     r.frames();
     EXPECT_EQ(r.log, c.out ? (Log{"leave", "outside"}) : Log{});
   }
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.leave = r.note_at("leave");
   r.screen({{"t", 900, 100}});
@@ -206,7 +206,7 @@ TEST(Outside, EveryEdgeCountsAndAnInstanceMadeOutsideHasNotLeft) {
 }
 
 TEST(Collision, BySpriteBoxAfterTheStepsAndBeforeDrawing) {
-  Rig r;
+  WorldRig r;
   ObjectType& panel = r.type("panel", "box");
   r.type("edge", "big");  // 20 x 20 centred: the box is x - 10 .. x + 10
   panel.step = [](World&, Instance& i) { i.y -= 5; };
@@ -227,7 +227,7 @@ TEST(Collision, BySpriteBoxAfterTheStepsAndBeforeDrawing) {
 }
 
 TEST(Collision, FollowsScaleSkipsDeactivatedAndNeverMeetsItself) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t", "box");
   t.collision.push_back({"t", [&](World&, Instance& self, Instance& other) {
                            r.log.push_back(std::to_string(static_cast<int>(self.x)) + " meets " +
@@ -249,7 +249,7 @@ TEST(Collision, FollowsScaleSkipsDeactivatedAndNeverMeetsItself) {
 // pairs met are exactly those a test of every pair finds, in the same order, whether the named type
 // has a few instances (tested one by one) or many (found through the grid).
 TEST(Collision, MeetsExactlyThePairsATestOfEveryPairFinds) {
-  Rig r;
+  WorldRig r;
   r.w().sprites().add("wide", {300, 6, 1, 150, 3});
   r.w().sprites().add("tall", {4, 900, 1, 0, 0});
   struct Meeting {
@@ -321,7 +321,7 @@ TEST(Collision, MeetsExactlyThePairsATestOfEveryPairFinds) {
 // A handler's changes count for the pairs still to come in the phase: an instance moved away, or
 // changed into another type, meets nothing more; two brought together meet in the next frame.
 TEST(Collision, AHandlersChangesEndThePairsStillToCome) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t", "box");
   r.type("other", "box");
   t.collision.push_back({"t", [&](World& w, Instance& self, Instance& other) {
@@ -353,7 +353,7 @@ TEST(Animation, AdvancesBySpeedAndWraps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("start " + std::to_string(c.start) + " speed " + std::to_string(c.speed));
-    Rig r;
+    WorldRig r;
     r.type("t", "strip");
     r.screen({{"t", 0, 0}});
     Instance& i = *r.w().first("t");
@@ -367,7 +367,7 @@ TEST(Animation, AdvancesBySpeedAndWraps) {
 }
 
 TEST(Animation, PictureChangesKeepOrSetFrameAndSpeed) {
-  Rig r;
+  WorldRig r;
   r.type("t", "strip");
   r.screen({{"t", 0, 0}});
   Instance& i = *r.w().first("t");
@@ -385,7 +385,7 @@ TEST(Animation, PictureChangesKeepOrSetFrameAndSpeed) {
 }
 
 TEST(Drawing, ByDepthThenCreationOrderThenTheScreenLayer) {
-  Rig r;
+  WorldRig r;
   ObjectType& gui = r.type("gui", "box", 100);
   gui.draw_gui = [](World& w, Instance&) { w.gfx().rect(0, 0, 800, 480, kWhite, 0.5); };
   r.type("back", "strip", 10);
@@ -411,7 +411,7 @@ TEST(Drawing, ByDepthThenCreationOrderThenTheScreenLayer) {
 }
 
 TEST(Drawing, OwnDrawReplacesTheSpriteAndHiddenOrDeactivatedDrawNothing) {
-  Rig r;
+  WorldRig r;
   ObjectType& own = r.type("own", "box");
   own.draw = [](World& w, Instance& self) { w.draw_sprite("strip", 6, self.x, self.y); };
   ObjectType& hidden = r.type("hidden", "box");

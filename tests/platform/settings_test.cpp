@@ -19,23 +19,19 @@
 
 #include "platform/settings.h"
 #include "platform/trace.h"
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
+#include "tests/support/as_nobody.h"
+#include "tests/support/files.h"
 
 namespace dk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
+// Writes a file, making its folders first.
 void spit(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
+  write_file(p, text);
 }
 
 class SettingsTest : public ::testing::Test {
@@ -98,18 +94,18 @@ TEST_F(SettingsTest, WritesCreateReplaceAndKeepTheRest) {
 
   // Another file with the same section and key is a value of its own.
   EXPECT_TRUE(store.write_number("Settingsx.ini", "Score", "Score2", 1));
-  const std::string other = slurp(dir / "Settingsx.ini");
+  const std::string other = read_file(dir / "Settingsx.ini");
   EXPECT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 2));
-  EXPECT_EQ(slurp(dir / "Settingsx.ini"), other);
+  EXPECT_EQ(read_file(dir / "Settingsx.ini"), other);
   EXPECT_EQ(store.read_number("Settingsx.ini", "Score", "Score2", 0), 1);
   EXPECT_EQ(read(), 2);
 
   // The file holds its one key: a save writes that key alone, whatever the old file held.
-  const std::string one_key = slurp(dir / "Settings.ini");
+  const std::string one_key = read_file(dir / "Settings.ini");
   spit(dir / "Settings.ini", "[Keep]\nk=hello\n[Score]\nScore2=1\n" + std::string(60000, '#') + "\n");
   EXPECT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 2));
-  EXPECT_EQ(slurp(dir / "Settings.ini"), one_key);
-  EXPECT_EQ(slurp(dir / "Settings.ini").find("hello"), std::string::npos);
+  EXPECT_EQ(read_file(dir / "Settings.ini"), one_key);
+  EXPECT_EQ(read_file(dir / "Settings.ini").find("hello"), std::string::npos);
 
   // Nothing but the files is left in the folder.
   int entries = 0;
@@ -190,8 +186,8 @@ TEST_F(SettingsTest, LeftOverTemporaryFilesGoWhenTheFolderIsOpened) {
   EXPECT_EQ(names_in(dir), (std::set<std::string>{"Settings.ini.tmpUnderWay0001", "notes.tmp1", "Settings.ini.tmp",
                                                   "Settings.ini.tmp99.bak", "Settings.ini.tmp999999", "elsewhere",
                                                   "Settings.ini.tmpLinkLinkLink"}));
-  EXPECT_EQ(slurp(dir / "Settings.ini.tmp999999" / "inside"), "mine");
-  EXPECT_EQ(slurp(dir / "elsewhere"), "mine");
+  EXPECT_EQ(read_file(dir / "Settings.ini.tmp999999" / "inside"), "mine");
+  EXPECT_EQ(read_file(dir / "elsewhere"), "mine");
 
   // Once its save has ended, the next store to open the folder removes it.
   ::close(held);
@@ -228,16 +224,16 @@ TEST_F(SettingsTest, ASaveNeverWritesThroughWhatStandsAtATemporaryName) {
     const auto before = names_in(dir);
     ASSERT_TRUE(s.write_number("Settings.ini", "Score", "Score2", 3));
     EXPECT_EQ(s.read_number("Settings.ini", "Score", "Score2", -1), 3);
-    EXPECT_EQ(slurp(outside / "victim"), "the user's own file\n");
+    EXPECT_EQ(read_file(outside / "victim"), "the user's own file\n");
     EXPECT_FALSE(fs::exists(outside / "created"));
     auto after = names_in(dir);
     after.erase("Settings.ini");
     EXPECT_EQ(after, before) << "what was planted stays as it was, and nothing else is left";
     if (fs::is_directory(planted[0])) {
-      EXPECT_EQ(slurp(planted[0] / "inside"), "mine");
+      EXPECT_EQ(read_file(planted[0] / "inside"), "mine");
     }
     if (fs::is_regular_file(fs::symlink_status(planted[0]))) {
-      EXPECT_EQ(slurp(planted[0]), "another save's");
+      EXPECT_EQ(read_file(planted[0]), "another save's");
     }
   }
   fs::remove_all(outside);
@@ -267,36 +263,18 @@ TEST_F(SettingsTest, SaveWritesATemporaryFileAndRenamesItOverTheOldOne) {
   // A second name for the old file keeps the old text if the save replaces the file rather than
   // writing into it.
   fs::create_hard_link(dir / "Settings.ini", dir / "old-link");
-  const std::string before = slurp(dir / "old-link");
+  const std::string before = read_file(dir / "old-link");
   ASSERT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 2));
-  EXPECT_EQ(slurp(dir / "old-link"), before);
+  EXPECT_EQ(read_file(dir / "old-link"), before);
   EXPECT_EQ(read(), 2);
 }
-
-// Drops root's rights for a scope, so that folder permissions apply to the test.
-class AsNobody {
- public:
-  AsNobody() : was_root_(::geteuid() == 0) {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~AsNobody() {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-
- private:
-  bool was_root_;
-};
 
 TEST_F(SettingsTest, FailingSaveReturnsFalseLeavesTheOldFileWholeAndWarnsOnce) {
   TraceRecorder trace;
   long frame = 12;
   store.set_trace(&trace, &frame);
   ASSERT_TRUE(store.write_number("Settings.ini", "Score", "Score2", 3));
-  const std::string before = slurp(dir / "Settings.ini");
+  const std::string before = read_file(dir / "Settings.ini");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   ::testing::internal::CaptureStderr();
@@ -307,7 +285,7 @@ TEST_F(SettingsTest, FailingSaveReturnsFalseLeavesTheOldFileWholeAndWarnsOnce) {
     EXPECT_EQ(read(), 3) << "the old value stays readable";
   }
   const std::string warned = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(slurp(dir / "Settings.ini"), before);
+  EXPECT_EQ(read_file(dir / "Settings.ini"), before);
   EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 1) << warned;
   EXPECT_NE(warned.find(dir.string()), std::string::npos);
 
@@ -357,7 +335,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
     c.make(file);
     struct stat before {};
     ASSERT_EQ(::lstat(file.c_str(), &before), 0);
-    const std::string text = fs::is_regular_file(file) && !c.as_nobody ? slurp(file) : "";
+    const std::string text = fs::is_regular_file(file) && !c.as_nobody ? read_file(file) : "";
     TraceRecorder trace;
     long frame = 3;
     ::testing::internal::CaptureStderr();
@@ -382,7 +360,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_mtime, before.st_mtime);
     if (!text.empty()) {
-      EXPECT_EQ(slurp(file), text);
+      EXPECT_EQ(read_file(file), text);
     }
     // One line for each store that met it, naming it and why.
     EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 2) << warned;
@@ -417,7 +395,7 @@ TEST(Settings, WithoutAFolderValuesAreKeptInMemory) {
   const std::string warned = ::testing::internal::GetCapturedStderr();
   fs::current_path(cwd);
   EXPECT_EQ(names_in(here), std::set<std::string>{"Settings.ini"});
-  EXPECT_EQ(slurp(here / "Settings.ini"), "[Score]\nScore2=6\n");
+  EXPECT_EQ(read_file(here / "Settings.ini"), "[Score]\nScore2=6\n");
   EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 1) << warned;
   EXPECT_NE(warned.find("kept in memory"), std::string::npos) << warned;
   ASSERT_EQ(trace.of("save").size(), 2u);

@@ -3,14 +3,14 @@
 
 #include <set>
 
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
 
 namespace dk::test {
 namespace {
 
 // Sounds "short" (0.5 s), "long" (10 s) and "note_*" (1 s); anything else is unknown.
 HeadlessOptions sound_options(int voices) {
-  HeadlessOptions o = Rig::make_options();
+  HeadlessOptions o = WorldRig::make_options();
   o.voices = voices;
   o.sound_length = [](const std::string& name) {
     if (name == "short") return 0.5;
@@ -30,7 +30,7 @@ class SoundTest : public ::testing::Test {
   }
   SoundSystem& snd() { return r.w().sound(); }
   const std::vector<TraceRecorder::Event>& events() { return r.hp().recorder().events(); }
-  Rig r;
+  WorldRig r;
 };
 
 TEST_F(SoundTest, HandlesAreNeverReused) {
@@ -162,7 +162,7 @@ TEST_F(SoundTest, KnowsWhichInstancesStillPlayFromEachSoundsLength) {
 }
 
 TEST(Sound, UnknownSoundOutsideStrictModePlaysNoTime) {
-  Rig r(sound_options(4));
+  WorldRig r(sound_options(4));
   const SoundHandle h = r.w().sound().play("unknown", 1, false);
   EXPECT_NE(h, 0);
   r.frames();
@@ -188,7 +188,7 @@ TEST(Sound, PrioritiesWhenNoVoiceIsFree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig r(sound_options(3));
+    WorldRig r(sound_options(3));
     SoundSystem& s = r.w().sound();
     std::vector<SoundHandle> playing;
     for (int p : c.busy) {
@@ -208,7 +208,7 @@ TEST(Sound, PrioritiesWhenNoVoiceIsFree) {
 }
 
 TEST(Sound, AVoiceFreedByASoundThatEndedIsTakenFirst) {
-  Rig r(sound_options(2));
+  WorldRig r(sound_options(2));
   SoundSystem& s = r.w().sound();
   const SoundHandle old = s.play("long", 1, true);
   const SoundHandle quick = s.play("short", 10, false);

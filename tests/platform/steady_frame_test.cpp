@@ -11,7 +11,7 @@
 #include "assets/catalogue.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/world.h"
-#include "tests/platform/program_world.h"
+#include "tests/support/program_world.h"
 
 namespace {
 std::atomic<long> g_news{0};
@@ -62,10 +62,6 @@ struct Program {
     return g_news.load() - before;
   }
   void touch(int id, double x, double y) { w.push_input({InputEvent::TouchDown, id, x, y}); }
-  Point centre(const char* type) {
-    const Box b = w.box(*w.first(type));
-    return {(b.l + b.r) / 2, (b.t + b.b) / 2};
-  }
 };
 
 TEST(SteadyFrame, EveryPhaseOfThePlatformRunsWithoutAllocating) {
@@ -135,17 +131,8 @@ TEST(SteadyFrame, EveryPhaseOfThePlatformRunsWithoutAllocating) {
 TEST(SteadyFrame, Room0InPlayRunsWithoutAllocating) {
   Program p;
   register_game(p.w);
-  p.w.start("room0");
-  p.frames(1);
-  const Point slot = p.centre("aa_2_bos");
-  p.touch(0, slot.x, slot.y);
-  p.frames(1);
-  p.w.push_input({InputEvent::TouchUp, 0, 0, 0});
-  p.frames(1);
+  test::put_room0_in_play(p.w, 240);  // fades, hints and the rhythm's first bars settle
   ASSERT_EQ(p.backend.voice_count(), 64);
-  // Ten fingers on the note keys (the white keys along the bottom).
-  for (int id = 0; id < kMaxTouches; ++id) p.touch(id, 44.0 + 65 * id, 420);
-  p.frames(240);  // fades, hints and the rhythm's first bars settle
   bool looping = false;
   for (int v = 0; v < p.backend.voice_count(); ++v)
     looping = looping || (p.backend.voice(v).busy && p.backend.voice(v).loop);

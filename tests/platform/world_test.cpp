@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ladder.h"
-#include "tests/platform/rig.h"
+#include "tests/platform/world_rig.h"
 
 namespace dk::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(World, CreatesPlacedInstancesInOrder) {
 }
 
 TEST(World, ObjectNumbersFollowRegistrationOrder) {
-  Rig r;
+  WorldRig r;
   ObjectType& a = r.w().define("first");
   ObjectType& b = r.w().define("second");
   ObjectType& c = r.w().define("third");
@@ -36,7 +36,7 @@ TEST(World, ObjectNumbersFollowRegistrationOrder) {
 }
 
 TEST(World, CreationAndDestruction) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("thing");
   t.create = [&](World&, Instance& i) {
     r.log.push_back("create " + std::to_string(static_cast<int>(i.x)));
@@ -81,7 +81,7 @@ TEST(World, CreationAndDestruction) {
 
 // An in-place change keeps the instance and its state but the sprite, with or without the handlers.
 TEST(World, InPlaceChangeWithCreationRunsInsideTheAskingHandler) {
-  Rig r;
+  WorldRig r;
   ObjectType& from = r.type("closed", "box");
   ObjectType& to = r.type("open", "strip");
   to.depth = -7;
@@ -118,7 +118,7 @@ TEST(World, InPlaceChangeWithCreationRunsInsideTheAskingHandler) {
 }
 
 TEST(World, InPlaceChangeWithoutHandlersRunsNeither) {
-  Rig r;
+  WorldRig r;
   ObjectType& a = r.type("a", "box");
   ObjectType& b = r.type("b", "big");
   a.destroy = r.note("a destroy");
@@ -138,7 +138,7 @@ TEST(World, InPlaceChangeWithoutHandlersRunsNeither) {
 }
 
 TEST(World, HandlerRunsOnlyIfTheTypeHasItWhenItRuns) {
-  Rig r;
+  WorldRig r;
   // A press that changes into a type without a hold: no hold runs, though the old type had one.
   ObjectType& a = r.type("a");
   a.press = [](World& w, Instance& self) { w.change(self, "b", true); };
@@ -156,7 +156,7 @@ TEST(World, HandlerRunsOnlyIfTheTypeHasItWhenItRuns) {
 TEST(World, ChangeWithCreationInAlarmArmsTheNewTypesAlarmsFromThisFrame) {
   // A sparkle-like pair: alarm 0 of `one` turns it into `two` with creation, whose creation arms
   // alarms 0 to 2; each must run its full count after the change.
-  Rig r;
+  WorldRig r;
   ObjectType& one = r.type("one");
   one.create = [](World&, Instance& i) { i.set_alarm(0, 5); };
   one.alarm[0] = [](World& w, Instance& i) { w.change(i, "two", true); };
@@ -174,7 +174,7 @@ TEST(World, ChangeWithCreationInAlarmArmsTheNewTypesAlarmsFromThisFrame) {
 }
 
 TEST(World, DeactivationAndActivation) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.create = r.note("create");
   t.step = r.note("step");
@@ -256,7 +256,7 @@ TEST(World, TypeWideOperationsReachEveryActiveInstanceStackedOnesIncluded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig r;
+    WorldRig r;
     r.type("t");
     r.type("u");
     r.type("other");
@@ -268,7 +268,7 @@ TEST(World, TypeWideOperationsReachEveryActiveInstanceStackedOnesIncluded) {
     c.check(r.w(), all);
   }
   // With no instance of the type, an operation does nothing.
-  Rig r;
+  WorldRig r;
   r.type("t");
   r.type("u");
   r.screen({});
@@ -279,7 +279,7 @@ TEST(World, TypeWideOperationsReachEveryActiveInstanceStackedOnesIncluded) {
 }
 
 TEST(World, TypeWideOperationSkipsInstancesItMakesAndOnesThatStopQualifying) {
-  Rig r;
+  WorldRig r;
   int visits = 0;
   r.type("t");
   r.screen({{"t", 0, 0}, {"t", 0, 0}, {"t", 0, 0}});
@@ -299,7 +299,7 @@ TEST(World, TypeWideOperationSkipsInstancesItMakesAndOnesThatStopQualifying) {
 // after later ones were made, and no longer see those changed away, destroyed or gone with their
 // frame; an instance is found by its identity the same way.
 TEST(World, ATypesInstancesStayInCreationOrderThroughChangesAndEnds) {
-  Rig r;
+  WorldRig r;
   r.type("a");
   r.type("b");
   r.screen({{"a", 1, 0}, {"b", 2, 0}, {"a", 3, 0}, {"b", 4, 0}});
@@ -339,7 +339,7 @@ TEST(World, ATypesInstancesStayInCreationOrderThroughChangesAndEnds) {
 // A sprite is looked up again whenever its name changes, however it is changed, and whenever the
 // table changes under it.
 TEST(World, APictureChangeTakesEffectAtOnceHoweverTheNameChanges) {
-  Rig r;
+  WorldRig r;
   r.type("t", "box");
   r.screen({{"t", 100, 100}});
   Instance& i = *r.w().first("t");
@@ -376,23 +376,23 @@ TEST(World, APictureChangeTakesEffectAtOnceHoweverTheNameChanges) {
 TEST(World, AlarmsCountFrames) {
   struct Case {
     const char* what;
-    std::function<void(ObjectType&, Rig&)> setup;
+    std::function<void(ObjectType&, WorldRig&)> setup;
     Log expected;
     int instances = 1;
   };
   const std::vector<Case> cases = {
       {"armed at the screen's start runs in the N-th frame",
-       [](ObjectType& t, Rig&) { t.create = [](World&, Instance& i) { i.set_alarm(0, 3); }; },
+       [](ObjectType& t, WorldRig&) { t.create = [](World&, Instance& i) { i.set_alarm(0, 3); }; },
        {"alarm 0@2"}},
       {"armed in a step of frame 1 runs in frame 1 + N",
-       [](ObjectType& t, Rig&) {
+       [](ObjectType& t, WorldRig&) {
          t.step = [](World& w, Instance& i) {
            if (w.frame() == 1) i.set_alarm(0, 4);
          };
        },
        {"alarm 0@5"}},
       {"armed again before it runs, the new count replaces the old",
-       [](ObjectType& t, Rig&) {
+       [](ObjectType& t, WorldRig&) {
          t.step = [](World& w, Instance& i) {
            if (w.frame() == 0) i.set_alarm(0, 2);
            if (w.frame() == 1) i.set_alarm(0, 5);
@@ -400,7 +400,7 @@ TEST(World, AlarmsCountFrames) {
        },
        {"alarm 0@6"}},
       {"re-armed every frame of a hold, it runs N frames after the last",
-       [](ObjectType& t, Rig& r) {
+       [](ObjectType& t, WorldRig& r) {
          t.hold = [](World&, Instance& i) { i.set_alarm(0, 10); };
          r.down(0, 1, 1);
          t.step = [&r](World& w, Instance&) {
@@ -409,7 +409,7 @@ TEST(World, AlarmsCountFrames) {
        },
        {"alarm 0@14"}},
       {"armed by an alarm handler, whatever its number",
-       [](ObjectType& t, Rig&) {
+       [](ObjectType& t, WorldRig&) {
          t.create = [](World&, Instance& i) { i.set_alarm(5, 2); };
          t.alarm[5] = [](World&, Instance& i) {
            i.set_alarm(0, 3);
@@ -418,7 +418,7 @@ TEST(World, AlarmsCountFrames) {
        },
        {"alarm 0@4", "alarm 9@4"}},
       {"armed by another instance's alarm handler, after it in creation order",
-       [](ObjectType& t, Rig&) {
+       [](ObjectType& t, WorldRig&) {
          t.create = [](World&, Instance& i) {
            if (i.x == 0) i.set_alarm(6, 2);
          };
@@ -429,12 +429,12 @@ TEST(World, AlarmsCountFrames) {
        },
        {"alarm 1@3"},
        2},
-      {"0 switches it off", [](ObjectType& t, Rig&) { t.create = [](World&, Instance& i) { i.set_alarm(0, 0); }; },
+      {"0 switches it off", [](ObjectType& t, WorldRig&) { t.create = [](World&, Instance& i) { i.set_alarm(0, 0); }; },
        {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig r;
+    WorldRig r;
     ObjectType& t = r.type("t");
     for (int a = 0; a < kAlarmCount; ++a)
       if (a != 6) t.alarm[a] = r.note_at("alarm " + std::to_string(a));
@@ -448,7 +448,7 @@ TEST(World, AlarmsCountFrames) {
 }
 
 TEST(World, AlarmOfAnInstanceDeactivatedBeforeItsTurnWaitsForActivation) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.alarm[0] = [&](World& w, Instance&) {
     r.log.push_back("first@" + std::to_string(w.frame()));
@@ -467,7 +467,7 @@ TEST(World, AlarmOfAnInstanceDeactivatedBeforeItsTurnWaitsForActivation) {
 }
 
 TEST(World, FadeInLadderRaisesAlphaByAlarms) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("item");
   t.create = r.note("own creation");
   add_fade_in(t, {2, 4, 6}, {0.2, 0.6, 1});
@@ -486,7 +486,7 @@ TEST(World, FadeInLadderRaisesAlphaByAlarms) {
 
 // Every phase of one frame, in its order, on one fixture type; the screen move comes last.
 TEST(World, OneFrameRunsItsPhasesInOrder) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("all", "box");
   ObjectType& wall = r.type("wall", "box");
   (void)wall;
@@ -532,7 +532,7 @@ TEST(World, OneFrameRunsItsPhasesInOrder) {
 }
 
 TEST(World, NoKeyEventInEveryFrameWithNoCodeHeld) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.no_key = r.note_at("no key");
   r.screen({{"t", 0, 0}});
@@ -548,7 +548,7 @@ TEST(World, NoKeyEventInEveryFrameWithNoCodeHeld) {
 }
 
 TEST(World, ScreensCreateInFixedOrderThenCreationCode) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.create = [&](World&, Instance& i) { r.log.push_back("create " + std::to_string(static_cast<int>(i.x))); };
   t.destroy = [&](World&, Instance& i) { r.log.push_back("end " + std::to_string(static_cast<int>(i.x))); };
@@ -582,7 +582,7 @@ TEST(World, ScreensCreateInFixedOrderThenCreationCode) {
 }
 
 TEST(World, MoveAskedInAHandlerLetsTheFrameFinishOnTheOldScreen) {
-  Rig r;
+  WorldRig r;
   ObjectType& asker = r.type("asker");
   asker.press = [&](World& w, Instance&) {
     w.goto_room("b");
@@ -602,7 +602,7 @@ TEST(World, MoveAskedInAHandlerLetsTheFrameFinishOnTheOldScreen) {
 }
 
 TEST(World, EndingTheApplication) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.step = [&](World& w, Instance&) {
     r.log.push_back("step@" + std::to_string(w.frame()));
@@ -622,7 +622,7 @@ TEST(World, EndingTheApplication) {
 }
 
 TEST(World, StartingAScreenInsideAHandlerIsSafe) {
-  Rig r;
+  WorldRig r;
   ObjectType& t = r.type("t");
   t.step = [](World& w, Instance&) {
     if (w.frame() == 0) w.start("s");

@@ -46,4 +46,11 @@ bool Player::drawn_over(const std::string& over, const std::string& under) {
   return !a.empty() && !b.empty() && *std::min_element(a.begin(), a.end()) > *std::max_element(b.begin(), b.end());
 }
 
+std::vector<std::string> Player::rhythm_loops() {
+  std::vector<std::string> out;
+  for (const auto& e : trace().of("play"))
+    if (e.loop && e.priority == 10 && w().sound().playing(e.handle)) out.push_back(e.name);
+  return out;
+}
+
 }  // namespace dk::test

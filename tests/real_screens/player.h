@@ -28,6 +28,9 @@ class Player : public Game {
   double drawn_alpha(const std::string& sprite);
   // Whether sprite `over` was drawn after (over) every drawing of sprite `under` in the last frame.
   bool drawn_over(const std::string& over, const std::string& under);
+
+  // The rhythm loops (priority-10 loops) that play now, by sound, from every start the trace holds.
+  std::vector<std::string> rhythm_loops();
 };
 
 }  // namespace dk::test

@@ -7,21 +7,13 @@
 namespace dk::test {
 namespace {
 
-// The priority-10 loops that play now.
-std::vector<std::string> loops(Player& p) {
-  std::vector<std::string> out;
-  for (const auto& e : p.trace().of("play"))
-    if (e.loop && e.priority == 10 && p.w().sound().playing(e.handle)) out.push_back(e.name);
-  return out;
-}
-
 TEST(TouchTaking, DraggingTheTempoKnobPastItsRestPlaceStopsNoRhythm) {
   Player p;
   p.to_keyboard();
   p.tap("bankD_kapali");
   p.tap("aa_3_bos");
   ASSERT_EQ(p.g().abank, 4);
-  const std::vector<std::string> playing = loops(p);
+  const std::vector<std::string> playing = p.rhythm_loops();
   ASSERT_EQ(playing.size(), 1u);
   const Point knob = p.centre("tempo_secici");
   const Box five_banks = p.w().box(*p.w().first("o_aaa"));
@@ -43,7 +35,7 @@ TEST(TouchTaking, DraggingTheTempoKnobPastItsRestPlaceStopsNoRhythm) {
   }
   p.frames(30);
   EXPECT_EQ(p.trace().of("stop_all").size(), stops) << "the finger reached a bank mode switch";
-  EXPECT_EQ(loops(p), playing);
+  EXPECT_EQ(p.rhythm_loops(), playing);
   EXPECT_EQ(p.g().abank, 4);
   EXPECT_EQ(p.w().first("bankalar")->sprite, "Bd");
   EXPECT_EQ(p.w().count("bankD_acik"), 1);
@@ -51,11 +43,11 @@ TEST(TouchTaking, DraggingTheTempoKnobPastItsRestPlaceStopsNoRhythm) {
   p.up(0);
   p.frames(2);
   EXPECT_EQ(p.centre("tempo_secici").x, knob.x) << "lifted, the knob is back at its rest place";
-  EXPECT_EQ(loops(p), playing);
+  EXPECT_EQ(p.rhythm_loops(), playing);
 
   // Another finger on the switch still works it.
   p.tap("o_aaa");
-  EXPECT_TRUE(loops(p).empty());
+  EXPECT_TRUE(p.rhythm_loops().empty());
 }
 
 TEST(TouchTaking, TheKnobKeepsAFingerThatSlidesOffItAndLeavesNoTempoButtonHeld) {

@@ -7,32 +7,24 @@
 namespace dk::test {
 namespace {
 
-// The priority-10 loops that play now, by sound, from every start the trace holds.
-std::vector<std::string> loops(Player& p) {
-  std::vector<std::string> out;
-  for (const auto& e : p.trace().of("play"))
-    if (e.loop && e.priority == 10 && p.w().sound().playing(e.handle)) out.push_back(e.name);
-  return out;
-}
-
 TEST(Variations, NoFamilyIsLeftSelectedWhenTheKeyboardScreenIsEnteredAgain) {
   Player p;
   p.to_keyboard();
   p.tap("o_bbb");
   p.tap("aa_9_bos");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"or2"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"or2"}));
   p.to_help();
   p.help_to_keyboard();
   EXPECT_EQ(p.g().abank, 1);
   p.tap("aa_9_bos");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"ritim9"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"ritim9"}));
   p.tap("o_varvar3_acik");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"ritim9"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"ritim9"}));
 
   // The variation mode chosen again selects a family as before.
   p.tap("o_bbb");
   p.tap("o_varvar3_acik");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"yk3"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"yk3"}));
 }
 
 TEST(Variations, ATouchSlidingOntoTheVariationSwitchSelectsNoFamily) {
@@ -47,16 +39,16 @@ TEST(Variations, ATouchSlidingOntoTheVariationSwitchSelectsNoFamily) {
   p.frames(1);
   EXPECT_EQ(p.g().abank, 1) << "no press: still five-bank mode";
   p.tap("aa_2_bos");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"sound1"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"sound1"}));
   p.tap("o_varvar2_acik");
-  EXPECT_EQ(loops(p), (std::vector<std::string>{"sound1"}));
+  EXPECT_EQ(p.rhythm_loops(), (std::vector<std::string>{"sound1"}));
 
   // While it rests there it still stops every sound and resets every slot, as a held switch does.
   p.down(0, on.x, on.y + 30);
   p.frames(1);
   p.move(0, on.x, on.y);
   p.frames(1);
-  EXPECT_TRUE(loops(p).empty());
+  EXPECT_TRUE(p.rhythm_loops().empty());
   EXPECT_EQ(p.w().count("aa_2"), 0);
   p.up(0);
   p.frames(1);

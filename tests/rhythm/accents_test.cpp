@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kA = 161, kB = 17;
 std::string numbered(int n) { return rhythm::numbered_sound(n); }
 
 TEST(Accents, BeforeAnyRhythmTheKeysFlashAndPlayNothing) {
-  Rig r;
+  RhythmGame r;
   EXPECT_EQ(r.g().atak, 0);
   r.key(kA);
   r.key(kB);
@@ -48,7 +49,7 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
   for (const Case& c : cases) {
     for (const auto& [code, list] : {std::pair{kA, c.key_a}, std::pair{kB, c.key_b}}) {
       SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(code));
-      Rig r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
+      RhythmGame r({.seed = static_cast<unsigned>(c.set * 1000 + code)});
       r.g().atak = c.set;
       for (int k = 0; k < kPresses; ++k) r.key(code);
       const auto plays = r.started();
@@ -72,7 +73,7 @@ TEST(Accents, EachSetPlaysFromItsListsWithEveryEntryEquallyLikely) {
 }
 
 TEST(Accents, SetThreeRestartsOneLongAccentAndAddsASustainedLight) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(4);
   r.tap_slot(8);  // accent set 3
   ASSERT_EQ(r.g().atak, 3);
@@ -105,16 +106,12 @@ TEST(Accents, SetThreeRestartsOneLongAccentAndAddsASustainedLight) {
 }
 
 TEST(Accents, TheSustainedLightFadesInAndTurnsToBolsukInSetTen) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 3;
   r.key_down(kB);
   r.frames(1);
   Instance& light = r.one("Atakim2");
-  EXPECT_DOUBLE_EQ(light.alpha, 0);
-  r.frames(12);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
-  r.frames(50);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
+  expect_fades(r, {{{"Atakim2"}, {{0, 0}, {12, 1}, {62, 1}}}});
   EXPECT_EQ(light.sprite, "Atakim2");
   r.key_up(kB);
   // Starting a rhythm of set 10 while it is lit turns it to `bolsuk`, which it keeps.
@@ -131,7 +128,7 @@ TEST(Accents, TheSustainedLightFadesInAndTurnsToBolsukInSetTen) {
 }
 
 TEST(Accents, HoldingAKeyPlaysAndFlashesOnce) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 4;
   r.key_down(kA);
   r.frames(30);
@@ -142,7 +139,7 @@ TEST(Accents, HoldingAKeyPlaysAndFlashesOnce) {
 }
 
 TEST(Accents, BothKeysInOneFramePlayKey161First) {
-  Rig r;
+  RhythmGame r;
   r.g().atak = 5;
   r.key_down(kA);
   r.key_down(kB);
@@ -154,7 +151,7 @@ TEST(Accents, BothKeysInOneFramePlayKey161First) {
 }
 
 TEST(Accents, AfterTheStopButtonTheLastRhythmsAccentsStay) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(5);
   r.tap_slot(10);
   EXPECT_EQ(r.g().atak, 33);
@@ -166,18 +163,12 @@ TEST(Accents, AfterTheStopButtonTheLastRhythmsAccentsStay) {
 }
 
 TEST(Accents, TheFlashLivesTwentySixFrames) {
-  Rig r;
+  RhythmGame r;
   r.key_down(kA);
   r.frames(1);
-  Instance& f = r.one("atak_isik");
-  const std::pair<int, double> ladder[] = {{2, 0.2},  {4, 0.4},  {6, 0.6},  {8, 0.8},  {10, 0.9},
-                                           {12, 1},   {19, 1},   {20, 0.8}, {22, 0.6}, {24, 0.4}};
-  int at = 0;
-  for (const auto& [frame, alpha] : ladder) {
-    r.frames(frame - at);
-    at = frame;
-    EXPECT_DOUBLE_EQ(f.alpha, alpha) << frame;
-  }
+  expect_fades(r, {{{"atak_isik"},
+                    {{2, 0.2}, {4, 0.4}, {6, 0.6}, {8, 0.8}, {10, 0.9}, {12, 1}, {19, 1}, {20, 0.8}, {22, 0.6},
+                     {24, 0.4}}}});
   r.frames(1);
   EXPECT_EQ(r.count("atak_isik"), 1);
   r.frames(1);

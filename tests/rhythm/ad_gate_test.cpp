@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
 
-bool prompt_open(Rig& r) {
+bool prompt_open(RhythmGame& r) {
   return r.count("arka_rek_acik") == 1 && r.count("yes_rek_acik") == 1 && r.count("no_rek_acik") == 1;
 }
-bool prompt_closed(Rig& r) {
+bool prompt_closed(RhythmGame& r) {
   return r.count("arka_reks") == 1 && r.count("yes_rek_kapali") == 1 && r.count("no_rek_kapal") == 1;
 }
-std::vector<std::string> ads(Rig& r) {
+std::vector<std::string> ads(RhythmGame& r) {
   std::vector<std::string> out;
   for (const auto& e : r.trace().of("ad")) out.push_back(e.name);
   return out;
 }
 
 TEST(AdGate, TheGateIsLockedAtEveryStartOfTheScreen) {
-  Rig r;
+  RhythmGame r;
   EXPECT_EQ(r.g().reklam, 1);
   EXPECT_TRUE(prompt_closed(r));
   r.g().reklam = 0;
@@ -28,13 +29,13 @@ TEST(AdGate, TheGateIsLockedAtEveryStartOfTheScreen) {
 }
 
 TEST(AdGate, BankCOpensThePromptOnlyWhileLocked) {
-  Rig open;
+  RhythmGame open;
   open.g().reklam = 0;
   open.choose_bank(3);
   EXPECT_EQ(open.g().abank, 3);
   EXPECT_TRUE(prompt_closed(open));
 
-  Rig r;
+  RhythmGame r;
   r.choose_bank(3);
   EXPECT_EQ(r.g().abank, 3);
   EXPECT_EQ(r.count("bankC_acik"), 1);
@@ -53,7 +54,7 @@ TEST(AdGate, BankCOpensThePromptOnlyWhileLocked) {
 TEST(AdGate, ThePromptFadesInAndShowsAReadyInterstitialOnce) {
   for (bool loaded_before : {false, true}) {
     SCOPED_TRACE(loaded_before ? "loaded before" : "not loaded");
-    Rig r;
+    RhythmGame r;
     const Point c = r.centre("bankC_kapali");
     r.down(0, c.x, c.y);
     r.frames(1);  // frame 0 of the prompt
@@ -82,7 +83,7 @@ TEST(AdGate, ThePromptFadesInAndShowsAReadyInterstitialOnce) {
 }
 
 TEST(AdGate, AnOnlineYesOpensTheGateAndShowsTheNotice) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(3);
   r.frames(10);
   r.clear_trace();
@@ -100,10 +101,7 @@ TEST(AdGate, AnOnlineYesOpensTheGateAndShowsTheNotice) {
 
   // The notice fades in by its own ladder; the backdrop's load and show never come.
   r.clear_trace();
-  r.frames(49);  // 50 frames after the Yes press
-  EXPECT_DOUBLE_EQ(notice.alpha, 0.2);
-  r.frames(15);
-  EXPECT_DOUBLE_EQ(notice.alpha, 1);
+  expect_fades(r, {{{"acildilar"}, {{49, 0.2}, {64, 1}}}});  // 50 and 65 frames after the Yes press
   EXPECT_TRUE(ads(r).empty());
   const double x = notice.x;
   r.frames(150 - 65);
@@ -121,7 +119,7 @@ TEST(AdGate, AnOnlineYesOpensTheGateAndShowsTheNotice) {
 }
 
 TEST(AdGate, AnOfflineYesLeadsToTheNoConnectionScreenAndKeepsTheGate) {
-  Rig r({.online = false});
+  RhythmGame r({.online = false});
   r.choose_bank(3);
   r.clear_trace();
   const Point yes = r.centre("yes_rek_acik");
@@ -135,7 +133,7 @@ TEST(AdGate, AnOfflineYesLeadsToTheNoConnectionScreenAndKeepsTheGate) {
 }
 
 TEST(AdGate, NoChoosesBankBAndClosesThePrompt) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(3);
   ASSERT_TRUE(prompt_open(r));
   // Playing slot objects of every bank, as a reset would find them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -9,7 +10,7 @@ const char* const kOpen[] = {"bankA_acik", "bankB_acik", "bankC_acik", "bankD_ac
 const char* const kClosed[] = {"bankA_kapali", "bankB_kapali", "bankC_kapali", "bankD_kapali", "bankE_kapali"};
 
 // Exactly the chosen bank's open form stands, the others are closed.
-void expect_chosen(Rig& r, int bank) {
+void expect_chosen(RhythmGame& r, int bank) {
   for (int b = 1; b <= 5; ++b) {
     EXPECT_EQ(r.count(kOpen[b - 1]), b == bank ? 1 : 0) << kOpen[b - 1];
     EXPECT_EQ(r.count(kClosed[b - 1]), b == bank ? 0 : 1) << kClosed[b - 1];
@@ -18,7 +19,7 @@ void expect_chosen(Rig& r, int bank) {
 }
 
 TEST(BankButtons, TheScreenStartsWithBankAChosenAndLit) {
-  Rig r;
+  RhythmGame r;
   expect_chosen(r, 1);
   ASSERT_EQ(r.count("ritimisik"), 1);
   EXPECT_EQ(r.one("ritimisik").x, r.one("bankA_acik").x);
@@ -27,7 +28,7 @@ TEST(BankButtons, TheScreenStartsWithBankAChosenAndLit) {
 
 TEST(BankButtons, ChoosingABankMakesItTheOnlyOpenOneWithItsLetterAndLight) {
   const char* letters[] = {"Ba", "Bb", "Bc", "Bd", "Be"};
-  Rig r;
+  RhythmGame r;
   r.g().reklam = 0;
   for (int bank : {4, 1, 4, 2, 5, 3, 1}) {
     r.clear_trace();
@@ -49,7 +50,7 @@ TEST(BankButtons, ChoosingABankMakesItTheOnlyOpenOneWithItsLetterAndLight) {
 }
 
 TEST(BankButtons, APressStopsTheRhythmAndShowsTheStoppedLook) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(2);
   r.tap_slot(6);
   r.w().create("Atakim2", 150, 58);
@@ -73,7 +74,7 @@ TEST(BankButtons, APressStopsTheRhythmAndShowsTheStoppedLook) {
 }
 
 TEST(BankButtons, ABankPressLeavesItsOwnAndTheVariationBanksPlayingObjects) {
-  Rig r;
+  RhythmGame r;
   // Objects left playing from before, changed in place as a reset would leave them.
   r.w().change(r.slot(1), "aa_1d", false);
   r.w().change(r.slot(2), "aa_2f", false);
@@ -85,7 +86,7 @@ TEST(BankButtons, ABankPressLeavesItsOwnAndTheVariationBanksPlayingObjects) {
 }
 
 TEST(BankButtons, ATouchSlidingAcrossClosedFormsChoosesEachOnce) {
-  Rig r;
+  RhythmGame r;
   const Point b = r.centre("bankB_kapali");
   const Point c = r.centre("bankC_kapali");
   r.g().reklam = 0;
@@ -103,7 +104,7 @@ TEST(BankButtons, ATouchSlidingAcrossClosedFormsChoosesEachOnce) {
 }
 
 TEST(BankButtons, HoldingTheChosenBanksOpenFormDoesNothing) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   r.clear_trace();
   const Point a = r.centre("bankA_acik");
@@ -124,25 +125,19 @@ TEST(BankButtons, InfoButtonsFillTheBankDisplayUntilSomethingEmptiesIt) {
   };
   for (const Case c : {Case{"b_b", "bank_bsi"}, Case{"b_c", "bank_csi"}, Case{"b_d", "bank_dsi"},
                        Case{"b_e", "banke_si"}, Case{"son_bank", "bankbninasi"}}) {
-    Rig r;
+    RhythmGame r;
     r.tap(c.button);
     r.frames(10);
     EXPECT_EQ(r.one("banka_ekrani").sprite, c.picture) << c.button;
   }
-  Rig r;
+  RhythmGame r;
   r.tap("b_a");  // no handler
   EXPECT_EQ(r.one("banka_ekrani").sprite, "banka_ekrani");
 }
 
 TEST(BankButtons, TheLetterDisplayFadesInFromFrameThirty) {
-  Rig r;
-  Instance& l = r.one("bankalar");
-  r.frames(29);
-  EXPECT_DOUBLE_EQ(l.alpha, 0);
-  r.frames(1);
-  EXPECT_DOUBLE_EQ(l.alpha, 0.2);
-  r.frames(10);
-  EXPECT_DOUBLE_EQ(l.alpha, 1);
+  RhythmGame r;
+  expect_fades(r, {{{"bankalar"}, {{29, 0}, {30, 0.2}, {40, 1}}}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "app/run.h"
 #include "tests/app/test_assets.h"
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {

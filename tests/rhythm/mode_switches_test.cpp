@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -10,14 +10,14 @@ const char* const kForms[] = {"bankA_kapali", "bankA_acik", "bankB_kapali", "ban
 const char* const kPlaces[] = {"bbanka", "bbankb", "bbankc", "bbankd", "bbanke"};
 const char* const kInfo[] = {"b_b", "b_c", "b_d", "b_e"};
 
-int forms(Rig& r) {
+int forms(RhythmGame& r) {
   int n = 0;
   for (const char* f : kForms) n += r.count(f);
   return n;
 }
 
 TEST(ModeSwitches, TheVariationSwitchReplacesTheBanksByTheirPlaces) {
-  Rig r;
+  RhythmGame r;
   r.g().reklam = 0;
   r.choose_bank(3);
   r.tap_slot(4);
@@ -54,7 +54,7 @@ TEST(ModeSwitches, TheVariationSwitchReplacesTheBanksByTheirPlaces) {
 }
 
 TEST(ModeSwitches, TheFiveBankSwitchBringsBackBankA) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(4);
   r.choose_bank(6);
   r.tap_slot(2);
@@ -78,7 +78,7 @@ TEST(ModeSwitches, TheFiveBankSwitchBringsBackBankA) {
 }
 
 TEST(ModeSwitches, InFiveBankModeTheFiveBankSwitchKeepsTheChosenBank) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(4);
   r.tap("o_aaa");
   EXPECT_EQ(r.g().abank, 4);
@@ -89,7 +89,7 @@ TEST(ModeSwitches, InFiveBankModeTheFiveBankSwitchKeepsTheChosenBank) {
 }
 
 TEST(ModeSwitches, TheVariationSwitchShowsOneTutorialHintPerPressWhileHintsAreOn) {
-  Rig r;
+  RhythmGame r;
   const Instance& sw = r.one("o_bbb");
   const Point p = r.centre("o_bbb");
   r.down(0, p.x, p.y);
@@ -106,7 +106,7 @@ TEST(ModeSwitches, TheVariationSwitchShowsOneTutorialHintPerPressWhileHintsAreOn
   EXPECT_EQ(r.count("ritimisik"), 1);
   EXPECT_DOUBLE_EQ(r.one("ritimisik").alpha, 0);
 
-  Rig hidden;
+  RhythmGame hidden;
   hidden.g().yok = 1;
   hidden.tap("o_bbb");
   EXPECT_EQ(hidden.count("o_tan3"), 0);
@@ -114,7 +114,7 @@ TEST(ModeSwitches, TheVariationSwitchShowsOneTutorialHintPerPressWhileHintsAreOn
 
 TEST(ModeSwitches, HoldingEitherSwitchSilencesNotesInEveryFrame) {
   for (const char* sw : {"o_bbb", "o_aaa"}) {
-    Rig r;
+    RhythmGame r;
     const Point p = r.centre(sw);
     r.down(0, p.x, p.y);
     r.frames(2);
@@ -127,7 +127,7 @@ TEST(ModeSwitches, HoldingEitherSwitchSilencesNotesInEveryFrame) {
 }
 
 TEST(ModeSwitches, TheThirdSwitchShowsItsNoticeForFiftyFramesAfterTheLastPress) {
-  Rig r;
+  RhythmGame r;
   Instance& c = r.one("o_ccc");
   EXPECT_EQ(c.sprite, "cccasd");
   r.tap("o_ccc");  // pressed in the first frame of the tap
@@ -141,7 +141,7 @@ TEST(ModeSwitches, TheThirdSwitchShowsItsNoticeForFiftyFramesAfterTheLastPress) 
 }
 
 TEST(ModeSwitches, TheFirstModeIndicatorAnimates) {
-  Rig r;
+  RhythmGame r;
   EXPECT_DOUBLE_EQ(r.one("o_ak1").image_speed, 0.1);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -30,7 +30,7 @@ const char* const kSuffix[6] = {"", "b", "c", "d", "e", "f"};
 // own recording at priority 10 at pitch 1, brings its accent set and moves the selection light.
 TEST(PlayingSlots, EachOfTheSixtyLoopsItsRecordingAsTheOnlyPlayingSlot) {
   for (int bank = 1; bank <= 6; ++bank) {
-    Rig r;
+    RhythmGame r;
     r.g().reklam = 0;
     r.choose_bank(bank);
     ASSERT_EQ(r.g().abank, bank);
@@ -71,7 +71,7 @@ TEST(PlayingSlots, EachOfTheSixtyLoopsItsRecordingAsTheOnlyPlayingSlot) {
 }
 
 TEST(PlayingSlots, DisplaysAreSetOnlyByTheRhythmsThatSetThem) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);  // aa_3: ek2, 0.9
   EXPECT_EQ(r.one("o_ekran_ritims").sprite, "ek2");
   EXPECT_DOUBLE_EQ(r.one("o_ritt").image_speed, 0.9);
@@ -95,7 +95,7 @@ TEST(PlayingSlots, DisplaysAreSetOnlyByTheRhythmsThatSetThem) {
 }
 
 TEST(PlayingSlots, MostRhythmsEmptyTheBankDisplay) {
-  Rig r;
+  RhythmGame r;
   auto hold_info = [&] {
     r.tap("b_c");
     ASSERT_EQ(r.one("banka_ekrani").sprite, "bank_csi");
@@ -116,7 +116,7 @@ TEST(PlayingSlots, MostRhythmsEmptyTheBankDisplay) {
 
 TEST(PlayingSlots, OnlySlotsSixSevenAndNineOfBankDPutOutTheSustainedLight) {
   for (int slot = 1; slot <= 10; ++slot) {
-    Rig r;
+    RhythmGame r;
     r.choose_bank(4);
     r.w().create("Atakim2", 150, 58);
     r.tap_slot(slot);
@@ -126,7 +126,7 @@ TEST(PlayingSlots, OnlySlotsSixSevenAndNineOfBankDPutOutTheSustainedLight) {
 }
 
 TEST(PlayingSlots, TheLoopFollowsTheTempoStepEveryFrame) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   const double pitch[] = {0.6, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5};  // steps -3 to 5
   for (int step = -3; step <= 5; ++step) {
@@ -145,7 +145,7 @@ TEST(PlayingSlots, TheLoopFollowsTheTempoStepEveryFrame) {
 }
 
 TEST(PlayingSlots, AStopByNameSilencesTheLoopButTheSlotStaysPlaying) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);  // yk2, one of the variation sounds
   r.tap("o_varvar1_acik");
   EXPECT_EQ(r.slot_type(3), "aa_3");

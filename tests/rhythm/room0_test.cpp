@@ -1,7 +1,7 @@
 // The rhythm controls on the keyboard screen as the program lays it out.
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -11,12 +11,7 @@ const char* const kTempoButtons[] = {"aa6",       "aa5", "ddoksans", "aa4", "yuz
 
 class Room0 : public ::testing::Test {
  protected:
-  static GameOptions on_room0() {
-    GameOptions o;
-    o.screen = "room0";
-    return o;
-  }
-  Game game_{on_room0()};
+  Game game_{on_screen("room0")};
 };
 
 TEST_F(Room0, StartsInBankAWithTheGateLockedAndTheTempoAtZero) {
@@ -75,15 +70,7 @@ TEST_F(Room0, ARhythmRisesWithTheTempoAndStops) {
 TEST_F(Room0, TheSelectorDraggedOntoAButtonSetsItsStep) {
   Game& g = game_;
   g.frames(2);
-  Point p = g.centre("tempo_secici");
-  const double to = g.centre("aa2").x;
-  g.down(0, p.x, p.y);
-  g.frames(1);
-  while (p.x > to) {
-    p.x = std::max(to, p.x - 10);
-    g.move(0, p.x, p.y);
-    g.frames(1);
-  }
+  g.drag_left("tempo_secici", g.centre("aa2").x);
   EXPECT_EQ(g.g().drv, 2);
   g.up(0);
   g.frames(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 bool idle(const std::string& type) { return type.size() > 4 && type.substr(type.size() - 4) == "_bos"; }
 
 TEST(RhythmSlots, ObjectNumbersPutEachIdleSlotBeforeItsSixPlayingObjects) {
-  Rig r;
+  RhythmGame r;
   const char* suffix[] = {"", "b", "c", "d", "e", "f"};
   for (int n = 1; n <= 10; ++n) {
     const int first = 37 + 7 * (n - 1);
@@ -20,7 +20,7 @@ TEST(RhythmSlots, ObjectNumbersPutEachIdleSlotBeforeItsSixPlayingObjects) {
 }
 
 TEST(RhythmSlots, PressMakesThePressedSlotTheOnlyPlayingOne) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(2);
   r.tap_slot(7);
   ASSERT_EQ(r.slot_type(7), "aa_7b");
@@ -47,7 +47,7 @@ TEST(RhythmSlots, PressMakesThePressedSlotTheOnlyPlayingOne) {
 }
 
 TEST(RhythmSlots, TouchingAPlayingSlotDoesNothing) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   const SoundHandle loop = r.loop_handle(3);
   r.clear_trace();
@@ -60,7 +60,7 @@ TEST(RhythmSlots, TouchingAPlayingSlotDoesNothing) {
 }
 
 TEST(RhythmSlots, LockedBankCStopsAndResetsButStartsNothing) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(3);
   ASSERT_EQ(r.g().abank, 3);
   ASSERT_EQ(r.g().reklam, 1);
@@ -92,7 +92,7 @@ TEST(RhythmSlots, SlotOneSetsTheIndicatorUnlessItsRhythmSetsItsOwn) {
     double speed;
   };
   for (const Case c : {Case{1, 0.2}, Case{2, 0.9}, Case{3, 0.2}, Case{4, 0.4}, Case{5, 2}, Case{6, 2}}) {
-    Rig r;
+    RhythmGame r;
     r.g().reklam = 0;
     r.one("o_ritt").image_speed = 0;
     r.choose_bank(c.bank);
@@ -100,7 +100,7 @@ TEST(RhythmSlots, SlotOneSetsTheIndicatorUnlessItsRhythmSetsItsOwn) {
     EXPECT_DOUBLE_EQ(r.one("o_ritt").image_speed, c.speed) << "bank " << c.bank;
   }
   // No other slot's press sets it: slot 7 of bank A sets no speed of its own.
-  Rig r;
+  RhythmGame r;
   r.one("o_ritt").image_speed = 0;
   r.tap_slot(7);
   EXPECT_EQ(r.slot_type(7), "aa_7");
@@ -108,7 +108,7 @@ TEST(RhythmSlots, SlotOneSetsTheIndicatorUnlessItsRhythmSetsItsOwn) {
 }
 
 TEST(RhythmSlots, ATouchSlidingOntoAnIdleSlotStopsTheRhythmAndStartsNothing) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(2);
   ASSERT_EQ(r.slot_type(2), "aa_2");
   const Point p = r.centre_of(r.slot(3));
@@ -124,7 +124,7 @@ TEST(RhythmSlots, ATouchSlidingOntoAnIdleSlotStopsTheRhythmAndStartsNothing) {
 }
 
 TEST(RhythmSlots, PressAndHoldPushTheDoReMiPanelUp) {
-  Rig r;
+  RhythmGame r;
   Instance& panel = r.one("yazilari_doremi");
   // A press that starts a rhythm pushes once: the slot is no longer idle when holds run.
   r.down(0, r.centre_of(r.slot(3)).x, r.centre_of(r.slot(3)).y);
@@ -147,7 +147,7 @@ TEST(RhythmSlots, PressAndHoldPushTheDoReMiPanelUp) {
 }
 
 TEST(RhythmSlots, ABankOutsideOneToSixStartsNothing) {
-  Rig r;
+  RhythmGame r;
   r.g().abank = 0;
   r.tap_slot(6);
   EXPECT_EQ(r.slot_type(6), "aa_6_bos");

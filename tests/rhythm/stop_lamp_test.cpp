@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
 
 TEST(StopButton, APressSilencesEverythingAndShowsTheStoppedLook) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   r.tap_slot(3);
   r.w().create("Atakim2", 150, 58);
@@ -44,7 +45,7 @@ TEST(StopButton, APressSilencesEverythingAndShowsTheStoppedLook) {
 
 TEST(StopButton, EverySlotOfEveryBankGoesIdle) {
   for (int bank = 1; bank <= 6; ++bank) {
-    Rig r;
+    RhythmGame r;
     for (int n = 1; n <= 10; ++n) r.w().change(r.slot(n), rhythm::playing_name(n, bank), false);
     r.tap("stopp");
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(r.slot_type(n), rhythm::idle_name(n)) << bank;
@@ -52,7 +53,7 @@ TEST(StopButton, EverySlotOfEveryBankGoesIdle) {
 }
 
 TEST(StopButton, TheChosenBankItsLightAndLetterStay) {
-  Rig r;
+  RhythmGame r;
   r.g().reklam = 0;
   r.choose_bank(3);
   r.tap_slot(2);
@@ -67,17 +68,12 @@ TEST(StopButton, TheChosenBankItsLightAndLetterStay) {
 }
 
 TEST(StopButton, TheSelectionLightFadesOutAfterAStop) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(4);
-  Instance& light = r.one("sayi_isik");
   const Point p = r.centre("stopp");
   r.down(0, p.x, p.y);
   r.frames(1);  // the press
-  const double fade[] = {0.8, 0.6, 0.4};
-  for (int k = 0; k < 3; ++k) {
-    r.frames(2);
-    EXPECT_DOUBLE_EQ(light.alpha, fade[k]) << k;
-  }
+  expect_fades(r, {{{"sayi_isik"}, {{2, 0.8}, {4, 0.6}, {6, 0.4}}}});
   r.frames(2);
   EXPECT_EQ(r.count("sayi_isik"), 0);
   r.up(0);
@@ -85,7 +81,7 @@ TEST(StopButton, TheSelectionLightFadesOutAfterAStop) {
 }
 
 TEST(StopButton, HoldingItPushesTheDoReMiPanelDownEveryFrame) {
-  Rig r;
+  RhythmGame r;
   Instance& panel = r.one("yazilari_doremi");
   const Point p = r.centre("stopp");
   r.down(0, p.x, p.y);
@@ -97,14 +93,14 @@ TEST(StopButton, HoldingItPushesTheDoReMiPanelDownEveryFrame) {
 }
 
 TEST(StopButton, ItsCreationLightsTheOpenBankA) {
-  Rig r;  // the screen places bank A's open form before the stop button
+  RhythmGame r;  // the screen places bank A's open form before the stop button
   ASSERT_EQ(r.count("ritimisik"), 1);
   EXPECT_EQ(r.one("ritimisik").x, r.one("bankA_acik").x);
   EXPECT_EQ(r.one("ritimisik").y, r.one("bankA_acik").y);
 }
 
 TEST(RhythmLamp, SwingsAlongItsPathBackAndForth) {
-  Rig r;
+  RhythmGame r;
   Instance& lamp = r.one("start_efeki");
   const Path* path = r.w().paths().find("yol_lamba");
   ASSERT_NE(path, nullptr);

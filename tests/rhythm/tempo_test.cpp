@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
 
-std::string display(Rig& r) { return r.one("o_yuz20").sprite; }
+std::string display(RhythmGame& r) { return r.one("o_yuz20").sprite; }
 
 TEST(Tempo, PlusAndMinusCountWithoutBoundAndThePitchStopsAtTheTableEnds) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   struct Press {
     const char* button;
@@ -29,7 +30,7 @@ TEST(Tempo, PlusAndMinusCountWithoutBoundAndThePitchStopsAtTheTableEnds) {
     EXPECT_EQ(display(r), p.shown) << p.step;
   }
 
-  Rig down;
+  RhythmGame down;
   down.tap_slot(3);
   const double low[] = {0.9, 0.8, 0.6, 0.6, 0.6};
   for (int k = 0; k < 5; ++k) {
@@ -56,7 +57,7 @@ TEST(Tempo, HoldingAStepButtonSetsItsStep) {
   };
   const double pitch[] = {0.6, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5};
   for (const Case& c : cases) {
-    Rig r;
+    RhythmGame r;
     r.tap_slot(3);
     r.one("o_yuz20").set_sprite("yuz20");
     const Point p = r.centre(c.button);
@@ -72,25 +73,13 @@ TEST(Tempo, HoldingAStepButtonSetsItsStep) {
   }
 }
 
-// Drags the tempo selector from its rest place to x, 10 pixels a frame, and keeps the touch there.
-void drag_selector(Rig& r, double to_x) {
-  Point p = r.centre("tempo_secici");
-  r.down(0, p.x, p.y);
-  r.frames(1);
-  while (p.x > to_x) {
-    p.x = std::max(to_x, p.x - 10);
-    r.move(0, p.x, p.y);
-    r.frames(1);
-  }
-}
-
 TEST(Tempo, TheSelectorSetsTheStepOnContactAndSpringsBackLeavingIt) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   Instance& knob = r.one("tempo_secici");
   const double rest = knob.x;
 
-  drag_selector(r, r.centre("aa2").x);
+  r.drag_left("tempo_secici", r.centre("aa2").x);
   EXPECT_DOUBLE_EQ(r.centre("tempo_secici").x, r.centre("aa2").x);
   EXPECT_EQ(r.g().drv, 2);
   EXPECT_EQ(display(r), "yuz30");  // the contact picture is the one drawn
@@ -115,12 +104,12 @@ TEST(Tempo, TheSelectorSetsTheStepOnContactAndSpringsBackLeavingIt) {
 }
 
 TEST(Tempo, TheSelectorStaysOnTheRowAndAtRestOverlapsNoButton) {
-  Rig r;
+  RhythmGame r;
   Instance& knob = r.one("tempo_secici");
   r.frames(2);
   EXPECT_EQ(r.g().drv, 0);  // at rest it touches no tempo button
   // Dragged past the row's left end it stops on the first button it partners.
-  drag_selector(r, 60);
+  r.drag_left("tempo_secici", 60);
   EXPECT_DOUBLE_EQ(r.w().box(knob).l, r.w().box(r.one("aa5")).l);
   EXPECT_EQ(r.g().drv, -2);
   r.up(0);
@@ -135,7 +124,7 @@ TEST(Tempo, TheSelectorStaysOnTheRowAndAtRestOverlapsNoButton) {
 }
 
 TEST(Tempo, TheEdgeObjectOnTheLowestButtonHoldsTheStepAtMinusThree) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);
   Instance& lowest = r.one("aa6");
   r.w().create("kenar_cizgisi", lowest.x, lowest.y);
@@ -149,7 +138,7 @@ TEST(Tempo, TheEdgeObjectOnTheLowestButtonHoldsTheStepAtMinusThree) {
 }
 
 TEST(Tempo, StartingARhythmSetsTheStepBackToZero) {
-  Rig r;
+  RhythmGame r;
   for (int k = 0; k < 3; ++k) r.tap("art_");
   ASSERT_EQ(r.g().drv, 3);
   r.tap_slot(3);
@@ -164,16 +153,8 @@ TEST(Tempo, StartingARhythmSetsTheStepBackToZero) {
 }
 
 TEST(Tempo, TheDisplayFadesInFromFrameThirtyToForty) {
-  Rig r;  // the screen started one frame before the rig's first frame
-  Instance& d = r.one("o_yuz20");
-  EXPECT_DOUBLE_EQ(d.alpha, 0);
-  const double ladder[] = {0.2, 0.4, 0.6, 0.8, 0.9, 1};
-  r.frames(29);
-  EXPECT_DOUBLE_EQ(d.alpha, 0);
-  for (int k = 0; k < 6; ++k) {
-    r.frames(k == 0 ? 1 : 2);
-    EXPECT_DOUBLE_EQ(d.alpha, ladder[k]) << k;
-  }
+  RhythmGame r;  // the screen started one frame before the test's first frame
+  expect_fades(r, {{{"o_yuz20"}, {{0, 0}, {29, 0}, {30, 0.2}, {32, 0.4}, {34, 0.6}, {36, 0.8}, {38, 0.9}, {40, 1}}}});
 }
 
 }  // namespace

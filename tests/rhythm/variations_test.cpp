@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 namespace dk::test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 std::string button(int k) { return "o_varvar" + std::to_string(k) + "_acik"; }
 
 TEST(Variations, NoFamilyIsSelectedBeforeAModeOrAVariationSlotChoosesOne) {
-  Rig r;
+  RhythmGame r;
   EXPECT_FALSE(rhythm::family_selected(r.g().varvar));
   r.frames(3);
   EXPECT_TRUE(r.trace().of("asset_pitch").empty());
@@ -17,7 +17,7 @@ TEST(Variations, NoFamilyIsSelectedBeforeAModeOrAVariationSlotChoosesOne) {
 }
 
 TEST(Variations, InVariationModeEachButtonLoopsItsVariationOfFamilyZero) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   ASSERT_EQ(r.g().varvar, 0);
   const char* expected[] = {"yk1", "yk2", "yk3"};
@@ -38,7 +38,7 @@ TEST(Variations, InVariationModeEachButtonLoopsItsVariationOfFamilyZero) {
 }
 
 TEST(Variations, FamilyFourHasItsSecondAndThirdVariationsSwapped) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   r.tap_slot(5);
   EXPECT_EQ(r.slot_type(5), "aa_5f");
@@ -53,7 +53,7 @@ TEST(Variations, FamilyFourHasItsSecondAndThirdVariationsSwapped) {
 }
 
 TEST(Variations, EachButtonRepitchesOnlyItsOwnVariationOfTheCurrentFamily) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   r.tap_slot(3);  // family 2, wah2
   r.tap(button(3));
@@ -79,7 +79,7 @@ TEST(Variations, EachButtonRepitchesOnlyItsOwnVariationOfTheCurrentFamily) {
 // The variation slot's loop has two pitch writers, the slot on its instance and button 2 on its
 // asset: the instance plays at its own pitch, so the loop follows the table once, not squared.
 TEST(Variations, TheVariationSlotLoopTakesTheTempoPitchOnce) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   r.tap_slot(1);  // yk2
   r.tap("art_");
@@ -103,7 +103,7 @@ TEST(Variations, TheVariationSlotLoopTakesTheTempoPitchOnce) {
 }
 
 TEST(Variations, APressRestartsTheVariationAndLeavesTheSlotPlayingButSilent) {
-  Rig r;
+  RhythmGame r;
   r.choose_bank(6);
   r.tap_slot(2);  // yeni4b
   const SoundHandle own = r.loop_handle(2);
@@ -124,7 +124,7 @@ TEST(Variations, APressRestartsTheVariationAndLeavesTheSlotPlayingButSilent) {
 }
 
 TEST(Variations, OutsideVariationModeAPressOnlyStopsTheVariationSounds) {
-  Rig r;
+  RhythmGame r;
   r.tap_slot(3);  // bank A slot 3 loops yk2, a variation sound
   r.g().drv = 3;
   r.w().sound().play("pi_do", 1, false);
@@ -150,7 +150,7 @@ TEST(Variations, OutsideVariationModeAPressOnlyStopsTheVariationSounds) {
 }
 
 TEST(Variations, HoldingAButtonLightsItAndTheButtonsAnimateSlowly) {
-  Rig r;
+  RhythmGame r;
   for (int k = 1; k <= 3; ++k) {
     r.tap(button(k));
     for (int other = 1; other <= 3; ++other) {
@@ -169,7 +169,7 @@ TEST(Variations, HoldingAButtonLightsItAndTheButtonsAnimateSlowly) {
 }
 
 TEST(Variations, TheThirdButtonAdvancesTheTutorialInEveryMode) {
-  Rig r;
+  RhythmGame r;
   Instance& hint6 = r.w().create("o_tan6", 10, 10);
   r.w().deactivate(hint6);
   r.w().create("o_tan5", 0, 110);

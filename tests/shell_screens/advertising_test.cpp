@@ -2,16 +2,10 @@
 // when ready, and the screen layer's size.
 #include <gtest/gtest.h>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
-
-GameOptions on(const std::string& screen) {
-  GameOptions o;
-  o.screen = screen;
-  return o;
-}
 
 void set_display(ShellGame& g, int w, int h) {
   SystemHooks hooks;
@@ -22,7 +16,7 @@ void set_display(ShellGame& g, int w, int h) {
 }
 
 TEST(AdvertisingSetUp, TheIntroStartsTheServiceBeforeAnyOtherCallAndRequestsAnInterstitial) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   const auto ads = g.trace().of("ad");
   ASSERT_EQ(ads.size(), 2u);
   EXPECT_EQ(ads[0].name, "start");
@@ -37,7 +31,7 @@ TEST(Banner, AddedAtTheBottomCentreThenHeldAtTheTopCentreAcrossScreens) {
   };
   for (const Case& c : {Case{800, 480}, Case{1280, 720}, Case{2400, 1080}}) {
     SCOPED_TRACE(c.w);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     set_display(g, c.w, c.h);
     const Services& s = g.w().services();
     g.w().create("obj_agregar_banner", 400, 240);
@@ -70,7 +64,7 @@ TEST(Interstitial, ShownOnlyWhenReadyAndNeverRetried) {
   for (const Case& c : {Case{"never loaded", false, 40, false}, Case{"still loading", true, 5, false},
                         Case{"loaded", true, Services::kLoadFrames + 5, true}}) {
     SCOPED_TRACE(c.what);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     std::vector<Placement> placements;
     if (c.load) placements.emplace_back("obj_carga_insterstitial", 0, 0);
     g.start_with(placements);
@@ -83,7 +77,7 @@ TEST(Interstitial, ShownOnlyWhenReadyAndNeverRetried) {
 }
 
 TEST(AdvertisingSetUp, TheScreenLayerStays800x480WhateverTheDisplay) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   set_display(g, 1920, 1080);
   g.platform().renderer().set_gui_size(1920, 1080);
   g.frames(1);

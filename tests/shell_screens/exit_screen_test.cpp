@@ -3,16 +3,12 @@
 
 #include <set>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
 
-GameOptions exit_screen() {
-  GameOptions o;
-  o.screen = "reklamlar";
-  return o;
-}
+GameOptions exit_screen() { return on_screen("reklamlar"); }
 
 constexpr int kR = 82;
 
@@ -184,9 +180,7 @@ TEST(ExitScreen, TheDownloadPlaceDoesNothingBeforeTheButtonExists) {
 
 // Only hardware keys switch the language here: the keyboard's touch keys stay on the keyboard.
 TEST(ExitScreen, TheKeyboardsTouchKeysDoNotReachIt) {
-  GameOptions o;
-  o.screen = "room0";
-  ShellGame g(o);
+  ShellGame g(on_screen("room0"));
   g.frames(2);
   g.tap("cikis_ac");
   ASSERT_EQ(g.w().current_room(), "reklamlar");

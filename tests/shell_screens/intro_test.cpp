@@ -1,39 +1,27 @@
 // The intro elements: the three fade-in ladders and the overlay switch.
 #include <gtest/gtest.h>
 
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/fades.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
 
 TEST(Intro, PicturesFadeInOneAfterAnother) {
-  struct Sample {
-    const char* type;
-    long frame;
-    double alpha;
-  };
-  // In frame order: the opacity of each picture once that many frames of the intro have run.
-  const Sample samples[] = {
-      {"kotrols", 0, 0},        {"kotrols", 4, 0},         {"kotrols", 5, 0.2},        {"kotrols", 11, 0.7},
-      {"kotrols", 12, 0.7},     {"kotrols", 13, 0.8},      {"kotrols", 15, 0.8},       {"kotrols", 16, 1},
-      {"o_welco", 24, 0},       {"o_welco", 25, 0.2},      {"o_welco", 45, 0.8},       {"o_devam_tr", 49, 0},
-      {"o_welco", 50, 1},       {"o_devam_tr", 50, 0.2},   {"o_devam_tr", 62, 0.8},    {"o_devam_tr", 64, 0.8},
-      {"o_devam_tr", 65, 1},    {"kotrols", 200, 1},       {"o_welco", 200, 1},        {"o_devam_tr", 200, 1},
-  };
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   ASSERT_EQ(g.w().current_room(), "acilis");
-  for (const Sample& s : samples) {
-    g.run_to(s.frame);
-    EXPECT_EQ(g.w().first(s.type)->alpha, s.alpha) << s.type << " at frame " << s.frame;
-  }
+  ASSERT_EQ(g.w().frame(), 0);
+  // The opacity of each picture once that many frames of the intro have run.
+  expect_fades(g, {{{"kotrols"},
+                    {{0, 0}, {4, 0}, {5, 0.2}, {11, 0.7}, {12, 0.7}, {13, 0.8}, {15, 0.8}, {16, 1}, {200, 1}}},
+                   {{"o_welco"}, {{24, 0}, {25, 0.2}, {45, 0.8}, {50, 1}, {200, 1}}},
+                   {{"o_devam_tr"}, {{49, 0}, {50, 0.2}, {62, 0.8}, {64, 0.8}, {65, 1}, {200, 1}}}});
   // The welcome picture turns a frame every 33 1/3 frames.
   EXPECT_EQ(g.w().first("o_welco")->image_speed, 0.03);
 }
 
 TEST(Intro, TheSwitchShowsAndHidesTheOverlayWhileTheLaddersGoOn) {
-  GameOptions o;
-  o.screen = "bahln";
-  ShellGame g(o);
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"kotrols", 160, 30}, {"o_tanits", 100, 60}, {"o_gerisa", 746, 10}});
   EXPECT_EQ(g.w().first("o_tanits")->alpha, 0) << "placed hidden";
   g.run_to(8);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/screens.h"
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
 
 namespace dk::test {
 namespace {
@@ -15,7 +15,7 @@ bool touchable(const Instance& i) { return i.type->press || i.type->hold || i.ty
 
 // A screen places registered types only: a misspelt placement fails when the screen is added.
 TEST(Layout, AScreenPlacingAnUnknownTypeIsRefused) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   EXPECT_THROW(add_screen(g.w(), {"misspelt", {{"o_yardim_iste", 0, 0}, {"o_yardim_istee", 0, 0}}, nullptr}),
                std::logic_error);
   EXPECT_EQ(g.w().find_type("o_yardim_istee"), nullptr);

@@ -3,21 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "shell/links.h"
-#include "tests/shell_screens/shell_game.h"
+#include "tests/support/shell_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-GameOptions on(const std::string& screen) {
-  GameOptions o;
-  o.screen = screen;
-  return o;
-}
 
 TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
   struct Case {
@@ -26,7 +20,7 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
   };
   for (const Case& c : {Case{"an empty corner", 20, 460}, Case{"an intro picture", 400, 130}}) {
     SCOPED_TRACE(c.where);
-    ShellGame g;
+    ShellGame g{GameOptions{}};  // from the first screen
     ASSERT_EQ(g.w().current_room(), "acilis");
     g.down(0, c.x, c.y);
     g.frames(5);
@@ -43,7 +37,7 @@ TEST(IntroMove, ReleaseAnywhereAddsTheBannerThenOpensTheKeyboard) {
 
 // The information switch takes its touch: lifting it shows the overlay and stays on the screen.
 TEST(IntroMove, AReleaseOfTheInformationSwitchsTouchStays) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(768, 32);
   EXPECT_EQ(g.w().current_room(), "acilis");
   EXPECT_FALSE(g.w().services().banner_shown());
@@ -51,7 +45,7 @@ TEST(IntroMove, AReleaseOfTheInformationSwitchsTouchStays) {
 }
 
 TEST(IntroMove, EveryVisitToTheIntroLeavesOneBannerHolder) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(20, 460);
   ASSERT_EQ(g.w().current_room(), "room0");
   g.w().goto_room("acilis");
@@ -73,7 +67,7 @@ TEST(Moves, ReturnAndHelpButtonsMoveOnReleaseOnly) {
   };
   for (const Case& c : {Case{"ops_geri", "room0"}, Case{"oo_geriy", "acilis"}, Case{"o_yardim_iste", "yardim_alani"}}) {
     SCOPED_TRACE(c.button);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{c.button, 100, 100}});
     const std::string here = g.w().current_room();
     const SoundHandle loop = g.w().sound().play("sarki", 10, true);
@@ -103,7 +97,7 @@ TEST(Moves, ExitAndAdvertHelpButtonsSilenceEverythingBeforeMovingOnPress) {
   };
   for (const Case& c : {Case{"cikis_ac", "reklamlar"}, Case{"o_ilitism", "yardim_alani"}}) {
     SCOPED_TRACE(c.button);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{c.button, 100, 100}});
     const SoundHandle note = g.w().sound().play("sarki", 1, false);
     const SoundHandle rhythm = g.w().sound().play("sarki", 10, true);
@@ -126,7 +120,7 @@ TEST(Moves, AdvertHelpShowsOnlyAReadyInterstitialAndMovesEitherWay) {
   };
   for (const Case& c : {Case{5, false}, Case{Services::kLoadFrames + 5, true}}) {
     SCOPED_TRACE(c.frames_since_load);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{"obj_carga_insterstitial", 0, 0}, {"o_ilitism", 100, 100}});
     g.frames(c.frames_since_load);
     g.down_on("o_ilitism");
@@ -138,7 +132,7 @@ TEST(Moves, AdvertHelpShowsOnlyAReadyInterstitialAndMovesEitherWay) {
 }
 
 TEST(Powder, ClosingFadeTurnsWhiteIn27StepsUnderTheFarewellPictures) {
-  ShellGame g(on("bahln"));
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"powder", 100, 100}, {"o_gorusmek_uzere_acma", 300, 190}, {"o_gorusmek_uzere_acma", 300, 300}});
   g.frames(2);
   EXPECT_EQ(g.white_alpha(), -1);
@@ -165,7 +159,7 @@ TEST(Powder, TheProgramEnds35FramesAfterTheLatestPress) {
   };
   for (const Case& c : {Case{{3}, 38}, Case{{3, 23}, 58}}) {
     SCOPED_TRACE(c.end);
-    ShellGame g(on("bahln"));
+    ShellGame g(on_screen("bahln"));
     g.start_with({{"powder", 100, 100}});
     for (long p : c.presses) {
       g.run_to(p);
@@ -185,7 +179,7 @@ TEST(Powder, TheProgramEnds35FramesAfterTheLatestPress) {
 }
 
 TEST(WhiteFade, OpeningFadeClearsIn20FramesAndStaysInPlace) {
-  ShellGame g(on("bahln"));
+  ShellGame g(on_screen("bahln"));
   g.start_with({{"bolumacilis", 400, 135}});
   g.frames(1);
   EXPECT_NEAR(g.white_alpha(), 0.95, 1e-9);
@@ -202,15 +196,8 @@ TEST(WhiteFade, OpeningFadeClearsIn20FramesAndStaysInPlace) {
 
 class Config : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dokun-shell-config-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void write(const std::string& text) { std::ofstream(dir_ / "dokun.ini") << text; }
-  fs::path dir_;
+  const TempDir dir_{"shell-config"};
 };
 
 TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
@@ -223,8 +210,8 @@ TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
   for (const Case& c : {Case{"o_youtb", "https://video.example/kanal"}, Case{"faceye", "https://social.example/sayfa"},
                         Case{"webe", "https://web.example/"}}) {
     SCOPED_TRACE(c.button);
-    GameOptions o = on("bahln");
-    o.data_dir = dir_;
+    GameOptions o = on_screen("bahln");
+    o.data_dir = dir_.path;
     ShellGame g(o);
     g.start_with({{c.button, 100, 100}});
     const std::string here = g.w().current_room();
@@ -239,7 +226,7 @@ TEST_F(Config, LinkButtonsOpenTheConfiguredPagesAndTheProgramStays) {
 }
 
 TEST_F(Config, PagesHaveDistinctPublicDefaults) {
-  const SettingsStore none(dir_);
+  const SettingsStore none(dir_.path);
   const std::string video = maker_page_address(none, MakerPage::Video);
   const std::string social = maker_page_address(none, MakerPage::Social);
   const std::string web = maker_page_address(none, MakerPage::Web);
@@ -268,13 +255,13 @@ TEST_F(Config, StorePageEncodesItsQueryValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
     write(c.ini);
-    const SettingsStore s(dir_);
+    const SettingsStore s(dir_.path);
     EXPECT_EQ(store_page_address(s), c.address);
   }
 }
 
 TEST(Flow, IntroKeyboardExitScreenAndItsNoButton) {
-  ShellGame g;
+  ShellGame g{GameOptions{}};  // from the first screen
   g.tap(20, 460);
   ASSERT_EQ(g.w().current_room(), "room0");
   g.frames(1);

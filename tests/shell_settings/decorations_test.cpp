@@ -5,41 +5,31 @@
 #include <set>
 
 #include "tests/shell_settings/shell_fixture.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
 
-struct Fade {
-  const char* type;
-  std::map<int, std::pair<const char*, double>> at;  // frames after the screen starts -> type, alpha
-};
-
+// Frames after the screen starts, alpha, and the type by then.
 const Fade kFades[] = {
-    {"o_cd", {{1, {"o_cd", 0}}, {29, {"o_cd", 0}}, {30, {"o_cd", 0.2}}, {36, {"o_cd", 0.8}}, {38, {"o_cd", 0.9}},
-              {40, {"o_cd", 1}}, {200, {"o_cd", 1}}}},
-    {"o_ekran2", {{29, {"o_ekran2", 0}}, {30, {"o_ekran2", 0.2}}, {36, {"o_ekran2", 0.8}}, {38, {"o_ekran2", 1}},
-                  {200, {"o_ekran2", 1}}}},
-    {"diyez_isik", {{1, {"diyez_isik", 0}}, {2, {"diyez_isik", 0.2}}, {10, {"diyez_isik", 0.9}},
-                    {12, {"diyez_isik", 1}}, {200, {"diyez_isik", 1}}}},
-    {"o_ekran_isik",
-     {{29, {"o_ekran_isik", 0}}, {40, {"o_ekran_isik", 1}}, {42, {"o_ekran_isik", 0.8}},
-      {44, {"o_ekran_isik", 0.5}}, {46, {"o_ekran_isik", 0.2}}, {47, {"o_ekran_isik", 0.2}},
-      {48, {"o_ekran2", 0}}, {77, {"o_ekran2", 0}}, {78, {"o_ekran2", 0.2}}, {85, {"o_ekran2", 0.8}},
-      {86, {"o_ekran2", 1}}, {300, {"o_ekran2", 1}}}},
+    {{"o_cd"},
+     {{1, 0, "o_cd"}, {29, 0, "o_cd"}, {30, 0.2, "o_cd"}, {36, 0.8, "o_cd"}, {38, 0.9, "o_cd"}, {40, 1, "o_cd"},
+      {200, 1, "o_cd"}}},
+    {{"o_ekran2"}, {{29, 0, "o_ekran2"}, {30, 0.2, "o_ekran2"}, {36, 0.8, "o_ekran2"}, {38, 1, "o_ekran2"},
+                    {200, 1, "o_ekran2"}}},
+    {{"diyez_isik"}, {{1, 0, "diyez_isik"}, {2, 0.2, "diyez_isik"}, {10, 0.9, "diyez_isik"}, {12, 1, "diyez_isik"},
+                      {200, 1, "diyez_isik"}}},
+    {{"o_ekran_isik"},
+     {{29, 0, "o_ekran_isik"}, {40, 1, "o_ekran_isik"}, {42, 0.8, "o_ekran_isik"}, {44, 0.5, "o_ekran_isik"},
+      {46, 0.2, "o_ekran_isik"}, {47, 0.2, "o_ekran_isik"}, {48, 0, "o_ekran2"}, {77, 0, "o_ekran2"},
+      {78, 0.2, "o_ekran2"}, {85, 0.8, "o_ekran2"}, {86, 1, "o_ekran2"}, {300, 1, "o_ekran2"}}},
 };
 
 TEST(Decorations, FadingPictures) {
   for (const Fade& f : kFades) {
     ShellGame g;
-    g.screen({{f.type, 300, 200}});
-    Instance& i = g.only(f.type);
-    int done = 0;
-    for (const auto& [frame, expected] : f.at) {
-      g.frames(frame - done);
-      done = frame;
-      EXPECT_EQ(i.name(), expected.first) << f.type << " at " << frame;
-      EXPECT_DOUBLE_EQ(i.alpha, expected.second) << f.type << " at " << frame;
-    }
+    g.screen({{f.types[0], 300, 200}});
+    expect_fades(g, {f});
   }
   // The record keeps its first picture.
   ShellGame g;

@@ -52,7 +52,7 @@ TEST_F(ShellOnRoom0, CreationOrderLoadsBeforeUseAndTheFlagAfterTheStartHint) {
 }
 
 TEST_F(ShellOnRoom0, ThemeAndDontShowAgainSurviveARestart) {
-  DataDir dir;
+  TempDir dir;
   {
     ShellGame g(on_room0(dir.path));
     EXPECT_EQ(g.g().renk, 0);
@@ -124,7 +124,7 @@ TEST_F(ShellOnRoom0, TheTutorialsEndButtonsSoundNoNote) {
 
 // A theme tried on the colour page and not saved is gone in the next run.
 TEST_F(ShellOnRoom0, ThemeTriedAndNotSaved) {
-  DataDir dir;
+  TempDir dir;
   {
     ShellGame g(on_room0(dir.path));
     g.tap("o_ayarlar");

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/shell_settings/shell_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace dk::test {
 namespace {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsLoad, ::testing::ValuesIn(kLoadCases),
                          });
 
 TEST(SettingsFiles, DontShowAgainStoresOneAtTheFirstHeldFrame) {
-  DataDir dir;
+  TempDir dir;
   {
     ShellGame g(ShellGame::quiet(dir.path));
     g.write("Settings.ini", "[Score]\nScore2=3\n");
@@ -162,7 +163,7 @@ TEST(SettingsFiles, EachSaveLeavesTheOtherFileAsItWas) {
 // A folder that cannot even be made: every save fails, the values stay in memory, and nothing
 // stops or breaks.
 TEST(SettingsFiles, UnwritableFolderKeepsValuesInMemory) {
-  DataDir dir;
+  TempDir dir;
   std::ofstream(dir.path / "plain-file") << "x";
   ShellGame g(ShellGame::quiet(dir.path / "plain-file" / "dokun"));
   g.screen({{"arkaplans", 0, 0}, {"goster_ayar", 0, 0}, {"o_daha_gosterme", 600, 360}});
@@ -217,26 +218,6 @@ TEST(SettingsFiles, FailedSaveLeavesOldFileWholeAndTheNextSaveWritesAgain) {
   EXPECT_TRUE(saves[1].ok);
 }
 
-// Takes away root's rights for a scope, so that a file's mode applies to the test as to a user.
-class AsNobody {
- public:
-  AsNobody() : was_root_(::geteuid() == 0) {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~AsNobody() {
-    if (was_root_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-  AsNobody(const AsNobody&) = delete;
-  AsNobody& operator=(const AsNobody&) = delete;
-
- private:
-  bool was_root_;
-};
-
 // The game from its first screen on a folder whose theme file is there but cannot be read: entering
 // room0 (which saves the theme) and choosing a theme on the colour page leave the file as it was;
 // the game plays on with the values in memory, and one warning names the file.
@@ -262,7 +243,7 @@ TEST(SettingsFiles, AThemeFileThatCannotBeReadIsNeverOverwritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DataDir dir;
+    TempDir dir;
     std::filesystem::permissions(dir.path, std::filesystem::perms::all);  // any user may save here
     const auto file = dir.path / "Settings.ini";
     c.make(file);

@@ -4,6 +4,7 @@
 
 #include "shell/links.h"
 #include "tests/shell_settings/shell_fixture.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -56,21 +57,15 @@ TEST(SettingsPanel, FadesInBackdropThenItems) {
   ShellGame g;
   g.screen(panel_screen());
   // Alpha after n frames of the screen: the backdrop's ladder at 10..20, the items' at 20..30.
-  struct Row {
-    int frames;
-    double backdrop, item;
-  };
-  const Row rows[] = {{1, 0, 0},    {9, 0, 0},     {10, 0.2, 0}, {12, 0.4, 0}, {18, 0.9, 0}, {20, 1, 0.2},
-                      {22, 1, 0.4}, {24, 1, 0.6}, {26, 1, 0.8}, {28, 1, 0.9}, {29, 1, 0.9}, {30, 1, 1}};
-  int done = 0;
-  for (const Row& r : rows) {
-    g.frames(r.frames - done);
-    done = r.frames;
-    EXPECT_DOUBLE_EQ(g.only("o_ekran_arka").alpha, r.backdrop) << r.frames;
-    for (const char* t : {"o_face", "o_web", "o_ayarlar", "o_cikis_tusu"})
-      EXPECT_DOUBLE_EQ(g.only(t).alpha, r.item) << t << " " << r.frames;
-    EXPECT_DOUBLE_EQ(g.only("o_acik_ietsim").alpha, 1);  // shown at once
-  }
+  expect_fades(g, {{{"o_ekran_arka"},
+                    {{1, 0}, {9, 0}, {10, 0.2}, {12, 0.4}, {18, 0.9}, {20, 1}, {22, 1}, {24, 1}, {26, 1}, {28, 1},
+                     {29, 1}, {30, 1}}},
+                   {{"o_face", "o_web", "o_ayarlar", "o_cikis_tusu"},
+                    {{1, 0}, {9, 0}, {10, 0}, {12, 0}, {18, 0}, {20, 0.2}, {22, 0.4}, {24, 0.6}, {26, 0.8},
+                     {28, 0.9}, {29, 0.9}, {30, 1}}},
+                   {{"o_acik_ietsim"},  // shown at once
+                    {{1, 1}, {9, 1}, {10, 1}, {12, 1}, {18, 1}, {20, 1}, {22, 1}, {24, 1}, {26, 1}, {28, 1}, {29, 1},
+                     {30, 1}}}});
   EXPECT_EQ(open_items(g), kMainState);
 }
 
@@ -189,7 +184,7 @@ TEST(SettingsPanel, LinksOpenTheMakersPages) {
     EXPECT_EQ(open_items(g), kMainState);
   }
   {
-    DataDir dir;
+    TempDir dir;
     std::ofstream(dir.path / "dokun.ini") << "[links]\nsocial=https://social.example/maker\nweb=https://maker.example/\n";
     ShellGame g(ShellGame::quiet(dir.path));
     g.screen(panel_screen());
@@ -204,7 +199,7 @@ TEST(SettingsPanel, LinksOpenTheMakersPages) {
 
 // A theme reaches the next run only through a save after the last colour press.
 TEST(SettingsPanel, ThemeSurvivesARestartOnlyWhenSaved) {
-  DataDir dir;
+  TempDir dir;
   auto run = [&](const std::vector<std::string>& taps) {
     ShellGame g(ShellGame::quiet(dir.path));
     g.screen(panel_screen());

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tests/shell_settings/shell_fixture.h"
+#include "tests/support/fades.h"
 
 namespace dk::test {
 namespace {
@@ -76,13 +77,7 @@ TEST(Tutorial, StartHintResetsTheFlagSavesTheThemeAndFadesInLate) {
   EXPECT_EQ(stored(g.data_dir(), "Settings.ini"), 4);  // saved what arkaplans loaded
   EXPECT_EQ(g.saves("Settings.ini").size(), 1u);
   EXPECT_FALSE(g.read("Settingsx.ini"));  // the reset is not saved
-  const std::map<int, double> alpha{{1, 0}, {49, 0}, {50, 0.2}, {51, 0.4}, {52, 0.6}, {53, 0.8}, {54, 1}, {80, 1}};
-  int done = 0;
-  for (const auto& [frame, a] : alpha) {
-    g.frames(frame - done);
-    done = frame;
-    EXPECT_DOUBLE_EQ(g.only("o_tan_t_m").alpha, a) << frame;
-  }
+  expect_fades(g, {{{"o_tan_t_m"}, {{1, 0}, {49, 0}, {50, 0.2}, {51, 0.4}, {52, 0.6}, {53, 0.8}, {54, 1}, {80, 1}}}});
   EXPECT_EQ(g.only("o_tan_t_m").sprite, "tan1");
 }
 
@@ -198,7 +193,7 @@ TEST(Tutorial, TouchAreaIsInvisibleButTakesTouches) {
 // The saved "don't show again" holds in a new run only when the flag is loaded after the start
 // hint has reset it, the order the keyboard screen uses.
 TEST(Tutorial, HiddenStateAcrossARestart) {
-  DataDir dir;
+  TempDir dir;
   {
     Tutorial g(ShellGame::quiet(dir.path));
     g.start();
@@ -342,16 +337,7 @@ TEST(Hints, SharpKeyLightsOnce) {
   Instance& after = g.only("tus_aca_acik");
   EXPECT_EQ(after.x, 20);
   // The light fades in over twelve frames from the release and stays.
-  g.frames(1);
-  EXPECT_DOUBLE_EQ(light.alpha, 0);
-  g.frames(1);
-  EXPECT_DOUBLE_EQ(light.alpha, 0.2);
-  g.frames(9);
-  EXPECT_DOUBLE_EQ(light.alpha, 0.9);
-  g.frames(1);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
-  g.frames(100);
-  EXPECT_DOUBLE_EQ(light.alpha, 1);
+  expect_fades(g, {{{"diyez_isik"}, {{1, 0}, {2, 0.2}, {11, 0.9}, {12, 1}, {112, 1}}}});
   // A second release there reaches the follow-up, which does nothing.
   g.tap(40, 280);
   EXPECT_EQ(g.all("diyez_isik").size(), 1u);

@@ -28,6 +28,8 @@
 
 #include "rhythm/internal.h"
 #include "tests/support/game.h"
+#include "tests/support/centre.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 namespace {
@@ -90,17 +92,12 @@ std::string number(double v) {
 class Soak {
  public:
   Soak(unsigned seed, long frames, bool quiet) : seed_(seed), frames_(frames), quiet_(quiet), rng_(seed) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("dokun-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::remove_all(dir_);
+    dir_ = fresh_folder("soak-" + std::to_string(seed));
     for (const rhythm::PlayingSlot& s : rhythm::playing_slots())
       playing_slot_types_.insert(rhythm::playing_name(s.slot, s.bank));
     for (const std::string& s : rhythm::variation_sounds()) variation_sounds_.insert(s);
   }
-  ~Soak() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  ~Soak() { remove_folder(dir_); }
 
   int run() {
     const auto t0 = std::chrono::steady_clock::now();
@@ -249,9 +246,9 @@ class Soak {
         if (!types.empty()) type = types[pick(static_cast<int>(types.size()))];
       }
       if (Instance* i = type.empty() ? nullptr : w.first(type)) {
-        const Box b = w.box(*i);
+        const Point c = centre_of(w, *i);
         const int id = pick(kMaxTouches);
-        touch_down(id, b.valid ? (b.l + b.r) / 2 : i->x, b.valid ? (b.t + b.b) / 2 : i->y);
+        touch_down(id, c.x, c.y);
         lifts_.emplace_back(frame_in_run_ + 1 + pick(8), id);
       }
     }

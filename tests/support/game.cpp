@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <unistd.h>
+#include <algorithm>
+
+#include "tests/support/centre.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 
 namespace {
-
-std::filesystem::path fresh_dir() {
-  static std::atomic<int> n{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("dokun-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
 
 HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::path& dir) {
   HeadlessOptions h;
@@ -27,8 +21,14 @@ HeadlessOptions headless_options(const GameOptions& o, const std::filesystem::pa
 
 }  // namespace
 
+GameOptions on_screen(const std::string& screen) {
+  GameOptions o;
+  o.screen = screen;
+  return o;
+}
+
 Game::Game(GameOptions options)
-    : data_dir_(options.data_dir.empty() ? fresh_dir() : options.data_dir),
+    : data_dir_(options.data_dir.empty() ? fresh_folder("test") : options.data_dir),
       own_dir_(options.data_dir.empty()),
       hp_(headless_options(options, data_dir_)) {
   w().seed(options.seed);
@@ -40,10 +40,7 @@ Game::Game(GameOptions options)
 }
 
 Game::~Game() {
-  if (own_dir_) {
-    std::error_code ec;
-    std::filesystem::remove_all(data_dir_, ec);
-  }
+  if (own_dir_) remove_folder(data_dir_);
 }
 
 Point Game::centre(const std::string& type) {
@@ -52,9 +49,7 @@ Point Game::centre(const std::string& type) {
     ADD_FAILURE() << "no active instance of " << type;
     return {};
   }
-  const Box b = w().box(*i);
-  if (!b.valid) return {i->x, i->y};
-  return {(b.l + b.r) / 2, (b.t + b.b) / 2};
+  return centre_of(w(), *i);
 }
 
 void Game::tap(double x, double y, int id) {
@@ -67,6 +62,29 @@ void Game::tap(double x, double y, int id) {
 void Game::tap(const std::string& type, int id) {
   const Point p = centre(type);
   tap(p.x, p.y, id);
+}
+
+void Game::hold(double x, double y, int n, int id) {
+  down(id, x, y);
+  frames(n);
+  up(id);
+  frames(1);
+}
+
+void Game::hold(const std::string& type, int n, int id) {
+  const Point p = centre(type);
+  hold(p.x, p.y, n, id);
+}
+
+void Game::drag_left(const std::string& type, double to_x, int id) {
+  Point p = centre(type);
+  down(id, p.x, p.y);
+  frames(1);
+  while (p.x > to_x) {
+    p.x = std::max(to_x, p.x - 10);
+    move(id, p.x, p.y);
+    frames(1);
+  }
 }
 
 void Game::key(int code) {

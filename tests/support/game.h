@@ -20,6 +20,9 @@ struct GameOptions {
   std::filesystem::path data_dir;  // empty: a fresh temporary folder
 };
 
+// The options of a whole program started on a screen.
+GameOptions on_screen(const std::string& screen);
+
 class Game {
  public:
   explicit Game(GameOptions options = {});
@@ -44,8 +47,15 @@ class Game {
   // instance of a type (fails the test when there is none).
   void tap(double x, double y, int id = 0);
   void tap(const std::string& type, int id = 0);
+  // A touch held at a point, or at the centre of the first active instance of a type, for `n`
+  // frames, then lifted (the frame of the lift is one more frame).
+  void hold(double x, double y, int n, int id = 0);
+  void hold(const std::string& type, int n, int id = 0);
   // A key pressed for one frame and released in the next.
   void key(int code);
+  // Touch `id` goes down on the centre of the first active instance of a type and moves left to x,
+  // 10 pixels a frame; the touch stays down.
+  void drag_left(const std::string& type, double to_x, int id = 0);
   // The centre of the first active instance of a type.
   Point centre(const std::string& type);
 

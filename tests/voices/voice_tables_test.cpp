@@ -1,5 +1,5 @@
 // Every note key on every instrument number, through the keyboard screen's voice tables, against
-// the families as the instrument's documentation lists them; then the documented examples.
+// the sound family each instrument plays; then keys played together, repeated, held and switched.
 
 #include <gtest/gtest.h>
 

@@ -11,30 +11,20 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/support/temp_dir.h"
 
 namespace dk::test {
 
-inline std::filesystem::path fresh_folder(const std::string& tag) {
-  static std::atomic<int> n{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("dokun-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
-
-class Rig {
+class WorldRig {
  public:
-  explicit Rig(HeadlessOptions options = make_options()) : dir_(options.data_dir), hp_(std::move(options)) {
+  explicit WorldRig(HeadlessOptions options = make_options()) : dir_(options.data_dir), hp_(std::move(options)) {
     w().set_strict(true);
     // 10 x 10 with its origin at the top-left corner, 20 x 20 centred, and a 4-frame strip.
     w().sprites().add("box", {10, 10, 1, 0, 0});
     w().sprites().add("big", {20, 20, 1, 10, 10});
     w().sprites().add("strip", {10, 10, 4, 0, 0});
   }
-  ~Rig() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  ~WorldRig() { remove_folder(dir_); }
 
   static HeadlessOptions make_options() {
     HeadlessOptions o;

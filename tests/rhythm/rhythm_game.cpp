@@ -1,8 +1,10 @@
-#include "tests/rhythm/rig.h"
+#include "tests/rhythm/rhythm_game.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/centre.h"
 
 namespace dk::test {
 
@@ -68,7 +70,7 @@ Room rhythm_screen(const std::string& name, bool panel) {
 
 namespace {
 
-GameOptions game_options(const RigOptions& o) {
+GameOptions game_options(const RhythmOptions& o) {
   GameOptions g;
   g.screen = "bahln";
   g.online = o.online;
@@ -78,25 +80,22 @@ GameOptions game_options(const RigOptions& o) {
 
 }  // namespace
 
-Rig::Rig(RigOptions options) : Game(game_options(options)) {
+RhythmGame::RhythmGame(RhythmOptions options) : Game(game_options(options)) {
   w().add_room(rhythm_screen("ritim_deneme", options.panel));
   w().start("ritim_deneme");
   for (int n = 1; n <= rhythm::kSlots; ++n) slots_.push_back(w().first(idle_name(n))->id);
   clear_trace();
 }
 
-Instance& Rig::slot(int n) {
+Instance& RhythmGame::slot(int n) {
   Instance* i = w().find(slots_.at(n - 1));
   if (!i) throw std::logic_error("slot " + std::to_string(n) + " is gone");
   return *i;
 }
 
-Point Rig::centre_of(const Instance& i) {
-  const Box b = w().box(i);
-  return {(b.l + b.r) / 2, (b.t + b.b) / 2};
-}
+Point RhythmGame::centre_of(const Instance& i) { return test::centre_of(w(), i); }
 
-void Rig::choose_bank(int bank) {
+void RhythmGame::choose_bank(int bank) {
   if (bank == rhythm::kVariationBank) {
     tap("o_bbb");
     return;
@@ -105,7 +104,7 @@ void Rig::choose_bank(int bank) {
   if (w().count(b.closed) > 0) tap(b.closed);
 }
 
-std::vector<std::string> Rig::playing() {
+std::vector<std::string> RhythmGame::playing() {
   std::vector<std::string> out;
   auto& backend = platform().sound_backend();
   for (int v = 0; v < backend.voice_count(); ++v)
@@ -114,9 +113,9 @@ std::vector<std::string> Rig::playing() {
   return out;
 }
 
-double Rig::loop_pitch(int n) { return w().sound().effective_pitch(loop_handle(n)); }
+double RhythmGame::loop_pitch(int n) { return w().sound().effective_pitch(loop_handle(n)); }
 
-Instance& Rig::one(const std::string& type) {
+Instance& RhythmGame::one(const std::string& type) {
   Instance* i = w().first(type);
   if (!i) throw std::logic_error("no " + type + " on the screen");
   return *i;

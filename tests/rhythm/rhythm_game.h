@@ -13,15 +13,15 @@ namespace dk::test {
 // Every rhythm control, in a creation order that meets their rules; `panel` adds a do-re-mi panel.
 Room rhythm_screen(const std::string& name, bool panel = true);
 
-struct RigOptions {
+struct RhythmOptions {
   bool online = true;
   unsigned seed = 1;
   bool panel = true;  // a do-re-mi panel to push
 };
 
-class Rig : public Game {
+class RhythmGame : public Game {
  public:
-  explicit Rig(RigOptions options = {});
+  explicit RhythmGame(RhythmOptions options = {});
 
   // The instance of rhythm slot n, whatever type it has now.
   Instance& slot(int n);
