@@ -17,6 +17,7 @@ void register_game(World& w) {
   register_shell(w);
   register_assets(w);
   register_screens(w);
+  w.check_types();
 }
 
 }  // namespace dk

@@ -162,7 +162,12 @@ int run(const Options& o, const Program& program) {
     std::cout << "dokun " << kVersion << '\n';
     return 0;
   }
-  return o.headless ? run_headless(o, program) : run_window(o, program);
+  // A program whose registration refers to a type it never defines stops before it starts.
+  try {
+    return o.headless ? run_headless(o, program) : run_window(o, program);
+  } catch (const UndefinedTypeError& e) {
+    return fail(e.what());
+  }
 }
 
 int run_headless(const Options& o, const Program& program) {
