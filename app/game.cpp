@@ -2,6 +2,7 @@
 
 #include "assets/catalogue.h"
 #include "keyboard/keyboard.h"
+#include "platform/world.h"
 #include "rhythm/rhythm.h"
 #include "shell/screens.h"
 #include "shell/shell.h"

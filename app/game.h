@@ -1,7 +1,7 @@
 // Everything the program is: its object types, assets and screens, registered with a world.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

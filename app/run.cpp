@@ -25,9 +25,13 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/openal/mix_file.h"
 #include "platform/openal/openal_sound.h"
+#include "platform/renderer.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 
 #ifndef DOKUN_DEFAULT_ASSET_DIR
 #define DOKUN_DEFAULT_ASSET_DIR "assets"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 

@@ -5,6 +5,11 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+
 namespace dk {
 
 namespace {

@@ -46,13 +46,16 @@
 #include "platform/assets_table.h"
 #include "platform/input.h"
 #include "platform/object.h"
-#include "platform/renderer.h"
-#include "platform/services.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/trace.h"
 
 namespace dk {
+
+// The world hands these out by reference; code that uses one includes its own header, so a
+// change to the sound, drawing, services or settings interface rebuilds only their users.
+class Renderer;
+class Services;
+class SettingsStore;
+class SoundSystem;
 
 struct Placement {
   Placement(std::string type_name, double px, double py, Handler creation_code = {})

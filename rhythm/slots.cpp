@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/run.h"
+#include "platform/world.h"
 
 namespace dk::app {
 namespace {
