@@ -2,6 +2,7 @@
 
 #include "assets/catalogue.h"
 #include "keyboard/keyboard.h"
+#include "platform/world.h"
 #include "rhythm/rhythm.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -17,6 +18,7 @@ void register_game(World& w) {
   register_shell(w);
   register_assets(w);
   register_screens(w);
+  w.check_types();
 }
 
 }  // namespace dk

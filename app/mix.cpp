@@ -4,6 +4,7 @@
 
 #include "assets/sound_catalogue.h"
 #include "assets/sounds.h"
+#include "platform/sound.h"
 
 namespace dk::app {
 

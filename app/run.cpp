@@ -27,9 +27,13 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/openal/mix_file.h"
 #include "platform/openal/openal_sound.h"
+#include "platform/renderer.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 
 #ifndef DOKUN_DEFAULT_ASSET_DIR
 #define DOKUN_DEFAULT_ASSET_DIR "assets"
@@ -164,7 +168,12 @@ int run(const Options& o, const Program& program) {
     std::cout << "dokun " << kVersion << '\n';
     return 0;
   }
-  return o.headless ? run_headless(o, program) : run_window(o, program);
+  // A program whose registration refers to a type it never defines stops before it starts.
+  try {
+    return o.headless ? run_headless(o, program) : run_window(o, program);
+  } catch (const UndefinedTypeError& e) {
+    return fail(e.what());
+  }
 }
 
 int run_headless(const Options& o, const Program& program) {

@@ -7,7 +7,7 @@
 
 #include "app/options.h"
 #include "platform/sound.h"
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk::app {
 

@@ -3,7 +3,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites.h"
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

@@ -57,37 +57,38 @@ const Instrument kInstruments[] = {
 };
 
 // The short names on the fifty instrument buttons, in button order.
+// A label picture and its text.
 struct ButtonName {
-  const char* type;
+  const char* sprite;
   const char* text;
 };
 const ButtonName kButtonLabels[] = {
-    {"s1", "Piyano"},      {"s2", "Mey"},         {"s3", "Zurna"},         {"s4", "Ney"},
-    {"s5", "Elektro\nSaz"}, {"s6", "Saz"},        {"s7", "Kanun"},         {"s8", "Kemençe"},
-    {"s9", "Piyano"},      {"s10", "Ud"},         {"s11", "Kanun"},     {"s12", "Mandolin"},
-    {"s13", "Kanun\nTremolo"}, {"s14", "Gitar"},  {"s_15", "Yaylılar"},    {"s_16", "Org"},
-    {"s_17", "Klarnet"},   {"s_18", "Keman"},     {"s_19", "Kaval"},       {"s_20", "Zurna"},
-    {"s_21", "Saz"},    {"s_22", "Keman"},     {"s_23", "Abdal"},       {"s_24", "Ud"},
-    {"s_25", "Saz"},     {"s_26", "Arabesk"},   {"s_27", "Türkü"},       {"s_28", "Sanat"},
-    {"s_29", "Halk"},      {"s_30", "Halk 2"},    {"s_31", "Acıklı"},      {"s_32", "Ud +\nMandolin"},
-    {"s_33", "Halay"},     {"s_34", "Keman\nKanun"}, {"s_35", "Türkü\nHavası"}, {"s_36", "Eski\nHava"},
-    {"s_37", "Halk"},      {"s_38", "Uzun\nHava"}, {"s_39", "Zurna\nKeman"}, {"s_40", "Davul\nOrg"},
-    {"s_41", "Saz"}, {"s_42", "Zurna"},  {"s_43", "Keman"},       {"s_44", "Kanun"},
-    {"s_45", "Ney"}, {"s_46", "Saz"},    {"s_47", "Elektro\nSaz"},       {"s_48", "Koro"},
-    {"s_49", "Ud"}, {"s_50", "Mandolin"},
+    {"etiket_s1", "Piyano"}, {"etiket_s2", "Mey"}, {"etiket_s3", "Zurna"}, {"etiket_s4", "Ney"},
+    {"etiket_s5", "Elektro\nSaz"}, {"etiket_s6", "Saz"}, {"etiket_s7", "Kanun"}, {"etiket_s8", "Kemençe"},
+    {"etiket_s9", "Piyano"}, {"etiket_s10", "Ud"}, {"etiket_s11", "Kanun"}, {"etiket_s12", "Mandolin"},
+    {"etiket_s13", "Kanun\nTremolo"}, {"etiket_s14", "Gitar"}, {"etiket_s_15", "Yaylılar"}, {"etiket_s_16", "Org"},
+    {"etiket_s_17", "Klarnet"}, {"etiket_s_18", "Keman"}, {"etiket_s_19", "Kaval"}, {"etiket_s_20", "Zurna"},
+    {"etiket_s_21", "Saz"}, {"etiket_s_22", "Keman"}, {"etiket_s_23", "Abdal"}, {"etiket_s_24", "Ud"},
+    {"etiket_s_25", "Saz"}, {"etiket_s_26", "Arabesk"}, {"etiket_s_27", "Türkü"}, {"etiket_s_28", "Sanat"},
+    {"etiket_s_29", "Halk"}, {"etiket_s_30", "Halk 2"}, {"etiket_s_31", "Acıklı"}, {"etiket_s_32", "Ud +\nMandolin"},
+    {"etiket_s_33", "Halay"}, {"etiket_s_34", "Keman\nKanun"}, {"etiket_s_35", "Türkü\nHavası"},
+    {"etiket_s_36", "Eski\nHava"}, {"etiket_s_37", "Halk"}, {"etiket_s_38", "Uzun\nHava"},
+    {"etiket_s_39", "Zurna\nKeman"}, {"etiket_s_40", "Davul\nOrg"}, {"etiket_s_41", "Saz"}, {"etiket_s_42", "Zurna"},
+    {"etiket_s_43", "Keman"}, {"etiket_s_44", "Kanun"}, {"etiket_s_45", "Ney"}, {"etiket_s_46", "Saz"},
+    {"etiket_s_47", "Elektro\nSaz"}, {"etiket_s_48", "Koro"}, {"etiket_s_49", "Ud"}, {"etiket_s_50", "Mandolin"},
 };
 
 // The letter key objects: the letter and the note.
 const ButtonName kLetterLabels[] = {
-    {"kalindo", "A\ndo"},  {"kalinre", "S\nre"}, {"kalinmi", "D\nmi"},   {"kalinfa", "F\nfa"},
-    {"kalinsol", "G\nsol"}, {"kalinla", "H\nla"}, {"kalinsi", "J\nsi"},  {"incedo", "Q\ndo"},
-    {"incere", "W\nre"},   {"incemi", "E\nmi"},  {"incefa", "R\nfa"},    {"incesol", "T\nsol"},
-    {"incela", "Y\nla"},
+    {"etiket_kalindo", "A\ndo"}, {"etiket_kalinre", "S\nre"}, {"etiket_kalinmi", "D\nmi"},
+    {"etiket_kalinfa", "F\nfa"}, {"etiket_kalinsol", "G\nsol"}, {"etiket_kalinla", "H\nla"},
+    {"etiket_kalinsi", "J\nsi"}, {"etiket_incedo", "Q\ndo"}, {"etiket_incere", "W\nre"}, {"etiket_incemi", "E\nmi"},
+    {"etiket_incefa", "R\nfa"}, {"etiket_incesol", "T\nsol"}, {"etiket_incela", "Y\nla"},
 };
 
 // The effect pads: what each one plays.
 const ButtonName kPadLabels[] = {
-    {"cosku", "Allah"}, {"islik", "Islık"}, {"zilgit", "Zılgıt"}, {"ziller", "Zil"},
+    {"etiket_cosku", "Allah"}, {"etiket_islik", "Islık"}, {"etiket_zilgit", "Zılgıt"}, {"etiket_ziller", "Zil"},
 };
 
 }  // namespace
@@ -183,11 +184,11 @@ void add_keyboard_sprites(std::vector<SpriteDef>& out) {
 
   for (const Instrument& i : kInstruments) out.push_back({i.name, 120, 40, 1, 0, 0, screen(i.title, i.sub)});
   // The instrument buttons are as wide as their names need.
-  for (const ButtonName& b : kButtonLabels) out.push_back({std::string("etiket_") + b.type, 54, 40, 1, 0, 0, label(b.text)});
+  for (const ButtonName& b : kButtonLabels) out.push_back({b.sprite, 54, 40, 1, 0, 0, label(b.text)});
   // The marks of the six bend keys, top key first, each on the part of its key that shows.
   out.push_back({"isaret_bukme", 50, 157, 1, 0, 0, {.kind = Kind::BendMarks, .text = "+3 %\n+2 %\n+1 %\n−1 %\n−2 %\n−3 %"}});
-  for (const ButtonName& b : kLetterLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text, 1)});
-  for (const ButtonName& b : kPadLabels) out.push_back({std::string("etiket_") + b.type, 40, 40, 1, 0, 0, label(b.text)});
+  for (const ButtonName& b : kLetterLabels) out.push_back({b.sprite, 40, 40, 1, 0, 0, label(b.text, 1)});
+  for (const ButtonName& b : kPadLabels) out.push_back({b.sprite, 40, 40, 1, 0, 0, label(b.text)});
 }
 
 }  // namespace dk

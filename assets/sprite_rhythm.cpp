@@ -34,7 +34,29 @@ const Named kTempoButtons[] = {
     {"aa3", "+3"}, {"ab3", "+4"}, {"ab4", "+5"},
 };
 
-const char* const kBankLetters[] = {"A", "B", "C", "D", "E"};
+// The rhythm-bank buttons' pictures with the bank's letter: pressed, marking the chosen bank, and
+// the variation-mode place that stands where the button was.
+struct BankPictures {
+  const char* letter;
+  const char* closed;
+  const char* open;
+  const char* place;
+};
+const BankPictures kBankPictures[] = {
+    {"A", "bankA_kapali", "bankA_acik", "bbanka"},
+    {"B", "bankB_kapali", "bankB_acik", "bbankb"},
+    {"C", "bankC_kapali", "bankC_acik", "bbankc"},
+    {"D", "bankD_kapali", "bankD_acik", "bbankd"},
+    {"E", "bankE_kapali", "bankE_acik", "bbanke"},
+};
+
+// Number labels drawn over shared pictures: the three variation buttons' and the ten slots'.
+const Named kNumberLabels[] = {
+    {"isaret_var1", "1"}, {"isaret_var2", "2"}, {"isaret_var3", "3"},
+    {"etiket_aa_1_bos", "1"}, {"etiket_aa_2_bos", "2"}, {"etiket_aa_3_bos", "3"}, {"etiket_aa_4_bos", "4"},
+    {"etiket_aa_5_bos", "5"}, {"etiket_aa_6_bos", "6"}, {"etiket_aa_7_bos", "7"}, {"etiket_aa_8_bos", "8"},
+    {"etiket_aa_9_bos", "9"}, {"etiket_aa_10_bos", "10"},
+};
 
 }  // namespace
 
@@ -125,21 +147,12 @@ void add_rhythm_sprites(std::vector<SpriteDef>& out) {
   for (const Named& r : kRhythms) out.push_back({r.name, 112, 40, 1, 0, 0, screen(r.text, "", kGreen)});
   for (const Named& t : kTempos) out.push_back({t.name, 40, 40, 1, 0, 0, screen(t.text, "tempo", kCyan)});
   for (const Named& t : kTempoButtons) out.push_back({t.name, 40, 40, 1, 0, 0, button_text(kSlate, t.text, kCyan)});
-  for (int b = 0; b < 5; ++b) {
-    const std::string l = kBankLetters[b];
-    out.push_back({"bank" + l + "_kapali", 40, 40, 1, 0, 0, button_text(kGraphite, l, kCyan)});
-    out.push_back({"bank" + l + "_acik", 40, 40, 1, 0, 0, button_text(0x1a86a8, l)});
-    // The variation-mode places that stand where the bank buttons were.
-    std::string lower = l;
-    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    out.push_back({"bbank" + lower, 40, 40, 1, 0, 0, with_alpha(button_text(0x3a2f52, l, 0xc7b3ff), 0.85)});
+  for (const BankPictures& b : kBankPictures) {
+    out.push_back({b.closed, 40, 40, 1, 0, 0, button_text(kGraphite, b.letter, kCyan)});
+    out.push_back({b.open, 40, 40, 1, 0, 0, button_text(0x1a86a8, b.letter)});
+    out.push_back({b.place, 40, 40, 1, 0, 0, with_alpha(button_text(0x3a2f52, b.letter, 0xc7b3ff), 0.85)});
   }
-  // The numbers of the three variation buttons, drawn over their shared pictures.
-  for (int k = 1; k <= 3; ++k)
-    out.push_back({"isaret_var" + std::to_string(k), 40, 40, 1, 0, 0, label(std::to_string(k))});
-  for (int n = 1; n <= 10; ++n) {
-    out.push_back({"etiket_aa_" + std::to_string(n) + "_bos", 40, 40, 1, 0, 0, label(std::to_string(n))});
-  }
+  for (const Named& n : kNumberLabels) out.push_back({n.name, 40, 40, 1, 0, 0, label(n.text)});
 }
 
 }  // namespace dk

@@ -1,4 +1,5 @@
 #include "assets/sprites.h"
+#include "platform/world.h"
 
 namespace dk {
 

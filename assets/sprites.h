@@ -3,7 +3,7 @@
 
 #include "assets/path_catalogue.h"
 #include "assets/sprite_catalogue.h"
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 
@@ -11,6 +12,7 @@ namespace {
 
 struct Pad {
   const char* type;
+  const char* label;  // drawn over the pad's picture
   const char* picture;  // before the first press
   const char* sound;
   double pressed_speed;
@@ -18,10 +20,10 @@ struct Pad {
 };
 
 constexpr std::array<Pad, 4> kPads = {{
-    {"cosku", "pad_cosku", "Alla", 0.2, 60},
-    {"islik", "pad_islik", "isliko1", 0.7, 70},
-    {"zilgit", "pad_zilgit", "zilgit1", 0.7, 80},
-    {"ziller", "pad_ziller", "zillers", 0, 100},
+    {"cosku", "etiket_cosku", "pad_cosku", "Alla", 0.2, 60},
+    {"islik", "etiket_islik", "pad_islik", "isliko1", 0.7, 70},
+    {"zilgit", "etiket_zilgit", "pad_zilgit", "zilgit1", 0.7, 80},
+    {"ziller", "etiket_ziller", "pad_ziller", "zillers", 0, 100},
 }};
 
 constexpr int kPadFrame = 2;  // both pad pictures are shown from their third frame
@@ -33,7 +35,7 @@ void register_effect_pads(World& w) {
     ObjectType& t = w.define(p.type);
     t.sprite = p.picture;
     t.depth = kDepthControl;
-    add_label(t);
+    add_label(t, p.label);
     t.press = [&p](World& world, Instance& self) {
       world.sound().stop(p.sound);
       world.sound().play(p.sound, 1, false);

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "keyboard/instruments.h"
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 
@@ -39,7 +40,7 @@ void register_instrument_buttons(World& w) {
     ObjectType& t = w.define(b.type);
     t.sprite = kUnselected;
     t.depth = kDepthControl;
-    add_label(t);
+    add_label(t, b.label);
 
     t.press = [&b](World& world, Instance& self) {
       world.each("o_ekran_ses", [&](Instance& d) { d.set_sprite(b.picture, 0, 1); });

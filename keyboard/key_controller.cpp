@@ -7,6 +7,7 @@
 
 #include "keyboard/parts.h"
 #include "keyboard/touch_keys.h"
+#include "platform/renderer.h"
 
 namespace dk::keyboard {
 

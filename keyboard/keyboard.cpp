@@ -9,7 +9,7 @@ namespace dk {
 
 namespace keyboard {
 
-void add_label(ObjectType& t) { t.draw = draw_with_label("etiket_" + t.name); }
+void add_label(ObjectType& t, const char* label) { t.draw = draw_with_label(label); }
 
 }  // namespace keyboard
 

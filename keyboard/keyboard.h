@@ -3,7 +3,7 @@
 // fine-tune buttons, the effect pads and the do-re-mi panel.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

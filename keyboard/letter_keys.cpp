@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 
@@ -15,6 +16,7 @@ namespace {
 
 struct LetterKey {
   const char* type;
+  const char* label;  // drawn over the key's picture
   int code;
   int note;  // 0 to 6 low do to si, 7 to 12 high do to la
   const char* idle;
@@ -22,19 +24,19 @@ struct LetterKey {
 };
 
 constexpr std::array<LetterKey, 13> kLetterKeys = {{
-    {"kalindo", 65, 0, "lee", "le_kara"},
-    {"kalinre", 83, 1, "tee", "tee_kara"},
-    {"kalinmi", 68, 2, "tersle", "test_kara"},
-    {"kalinfa", 70, 3, "lee", "le_kara"},
-    {"kalinsol", 71, 4, "tee", "tee_kara"},
-    {"kalinla", 72, 5, "tee", "tee_kara"},
-    {"kalinsi", 74, 6, "tersle", "test_kara"},
-    {"incedo", 81, 7, "lee", "le_kara"},
-    {"incere", 87, 8, "tee", "tee_kara"},
-    {"incemi", 69, 9, "tersle", "test_kara"},
-    {"incefa", 82, 10, "lee", "le_kara"},
-    {"incesol", 84, 11, "tee", "tee_kara"},
-    {"incela", 89, 12, "tee", "tee_kara"},
+    {"kalindo", "etiket_kalindo", 65, 0, "lee", "le_kara"},
+    {"kalinre", "etiket_kalinre", 83, 1, "tee", "tee_kara"},
+    {"kalinmi", "etiket_kalinmi", 68, 2, "tersle", "test_kara"},
+    {"kalinfa", "etiket_kalinfa", 70, 3, "lee", "le_kara"},
+    {"kalinsol", "etiket_kalinsol", 71, 4, "tee", "tee_kara"},
+    {"kalinla", "etiket_kalinla", 72, 5, "tee", "tee_kara"},
+    {"kalinsi", "etiket_kalinsi", 74, 6, "tersle", "test_kara"},
+    {"incedo", "etiket_incedo", 81, 7, "lee", "le_kara"},
+    {"incere", "etiket_incere", 87, 8, "tee", "tee_kara"},
+    {"incemi", "etiket_incemi", 69, 9, "tersle", "test_kara"},
+    {"incefa", "etiket_incefa", 82, 10, "lee", "le_kara"},
+    {"incesol", "etiket_incesol", 84, 11, "tee", "tee_kara"},
+    {"incela", "etiket_incela", 89, 12, "tee", "tee_kara"},
 }};
 
 constexpr int kRelease = 10;  // frames the pressed picture stays after the last held frame
@@ -93,7 +95,7 @@ void register_letter_keys(World& w) {
     ObjectType& t = w.define(k.type);
     t.sprite = k.idle;
     t.depth = kDepthControl;
-    add_label(t);
+    add_label(t, k.label);
 
     const int note = k.note;
     t.key_down[k.code] = [note](World& world, Instance&) {

@@ -24,9 +24,9 @@ void register_test_keys(World& w);
 void register_effect_pads(World& w);
 void register_doremi_panel(World& w);
 
-// Controls that share one picture draw it and then their own label, `etiket_<type>`, over it; an
-// instance changed into a labelled type draws that type's label.
-void add_label(ObjectType& t);
+// Controls that share one picture draw it and then their own label (`etiket_s1` for `s1`) over it;
+// an instance changed into a labelled type draws that type's label.
+void add_label(ObjectType& t, const char* label);
 
 // A fine-tune level -3 to 5 gives the pitch factor 1 + level / 100; any other value gives none.
 bool level_factor(double level, double& factor);

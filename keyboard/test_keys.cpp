@@ -8,6 +8,7 @@
 #include "assets/sounds.h"
 #include "common/globals.h"
 #include "keyboard/parts.h"
+#include "platform/sound.h"
 
 namespace dk::keyboard {
 

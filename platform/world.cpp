@@ -5,6 +5,11 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+
 namespace dk {
 
 namespace {
@@ -164,6 +169,35 @@ ObjectType* World::find_type(std::string_view name) {
   return it == types_.end() ? nullptr : it->second.get();
 }
 
+void World::refer(std::string_view name, std::string_view where) {
+  references_.try_emplace(std::string(name), std::string(where));
+}
+
+void World::check_types() const {
+  std::vector<std::string> missing;
+  auto check = [&](const std::string& name, const std::string& where) {
+    if (!types_.count(name))
+      missing.push_back("object type \"" + name + "\" is referred to by " + where + " but never defined");
+  };
+  for (const auto& [name, where] : references_) check(name, where);
+  for (const auto& [room_name, room] : rooms_)
+    for (const Placement& p : room.placements) check(p.type, "the screen " + room_name);
+  for (const auto& [type_name, t] : types_)
+    for (const auto& entry : t->collision) check(entry.first, "the collisions of " + type_name);
+  if (missing.empty()) return;
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  std::string text;
+  for (const std::string& m : missing) text += (text.empty() ? "" : "; ") + m;
+  throw UndefinedTypeError(text);
+}
+
+ObjectType* World::addressed(std::string_view name) {
+  if (ObjectType* t = find_type(name)) return t;
+  if (references_.count(name)) return nullptr;
+  throw std::logic_error("unknown object type: " + std::string(name));
+}
+
 ObjectType& World::type(std::string_view name) {
   ObjectType* t = find_type(name);
   if (!t) throw std::logic_error("unknown object type: " + std::string(name));
@@ -262,19 +296,25 @@ void World::deactivate_all(std::string_view type_name) {
 }
 
 void World::activate_all(std::string_view type_name) {
-  for (Instance* i : type(type_name).members)
+  const ObjectType* t = addressed(type_name);
+  if (!t) return;
+  for (Instance* i : t->members)
     if (i->alive && !i->active) i->active = true;
 }
 
 Instance* World::first(std::string_view type_name) {
-  for (Instance* i : type(type_name).members)
+  const ObjectType* t = addressed(type_name);
+  if (!t) return nullptr;
+  for (Instance* i : t->members)
     if (i->alive && i->active) return i;
   return nullptr;
 }
 
 int World::count(std::string_view type_name) {
+  const ObjectType* t = addressed(type_name);
+  if (!t) return 0;
   int n = 0;
-  for (const Instance* i : type(type_name).members)
+  for (const Instance* i : t->members)
     if (i->alive && i->active) ++n;
   return n;
 }

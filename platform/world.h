@@ -35,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,13 +46,16 @@
 #include "platform/assets_table.h"
 #include "platform/input.h"
 #include "platform/object.h"
-#include "platform/renderer.h"
-#include "platform/services.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/trace.h"
 
 namespace dk {
+
+// The world hands these out by reference; code that uses one includes its own header, so a
+// change to the sound, drawing, services or settings interface rebuilds only their users.
+class Renderer;
+class Services;
+class SettingsStore;
+class SoundSystem;
 
 struct Placement {
   Placement(std::string type_name, double px, double py, Handler creation_code = {})
@@ -76,6 +80,13 @@ struct Box {
   bool overlaps(const Box& o) const { return valid && o.valid && l < o.r && o.l < r && t < o.b && o.t < b; }
 };
 
+// Thrown when a registered world refers to object types that were never defined; says each name
+// and where it was referred to.
+class UndefinedTypeError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 class World {
  public:
   World(SoundSystem& sound, Renderer& renderer, Services& services, SettingsStore& settings);
@@ -88,9 +99,15 @@ class World {
   void set_strict(bool strict) { strict_ = strict; }
 
   // ---- registry ----
-  // Registers a type, or returns the one registered under this name. Numbers follow registration
-  // order unless one is given.
+  // Registers a type, or returns the one registered under this name to add to. Numbers follow
+  // registration order unless one is given.
   ObjectType& define(std::string_view name, int number = -1);
+  // Says that code addresses a type by name without defining it (`where` names the code). Until
+  // it is defined, operations on it act on no instance.
+  void refer(std::string_view name, std::string_view where);
+  // After registration: every type referred to, placed on a screen or named by a collision
+  // handler must have been defined; throws UndefinedTypeError otherwise.
+  void check_types() const;
   ObjectType* find_type(std::string_view name);
   ObjectType& type(std::string_view name);  // throws for an unknown name
   ObjectType* type_by_number(int number);
@@ -119,7 +136,8 @@ class World {
   // keeps for reuse, so a loop allocates nothing once the lists have grown.
   template <class Fn>
   void each(std::string_view type_name, Fn&& fn) {
-    const ObjectType* t = &type(type_name);
+    const ObjectType* t = addressed(type_name);
+    if (!t) return;
     Borrowed list(*this);
     for (Instance* i : t->members)
       if (i->alive && i->active) list->push_back(i);
@@ -257,7 +275,12 @@ class World {
   struct CollisionGrid;
   std::unique_ptr<CollisionGrid> grid_;
 
+  // A type addressed by name: nullptr for one only referred to so far; throws for a name never
+  // defined nor referred to.
+  ObjectType* addressed(std::string_view name);
+
   NameMap<std::unique_ptr<ObjectType>> types_;
+  NameMap<std::string> references_;  // name -> where it was first referred to
   std::unordered_map<int, ObjectType*> by_number_;
   int next_number_ = 0;
   SpriteTable sprites_;

@@ -10,6 +10,7 @@
 
 #include "assets/sounds.h"
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

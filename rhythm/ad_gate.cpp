@@ -4,6 +4,9 @@
 // While the gate is locked, choosing bank C opens the prompt; Yes opens the gate when the device
 // is online (offline it leads to `bahln`), No gives bank C up for bank B. The gate is never saved.
 #include "common/ladder.h"
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

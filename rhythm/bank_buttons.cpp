@@ -4,6 +4,7 @@
 // A closed form is pressed (its hold, which runs once per touch since it ends by turning the button
 // into its open form); the open form marks the chosen bank and answers no touch.
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

@@ -7,6 +7,7 @@
 // button and the rhythm indicator as they are, and nothing gives `o_bbb` and the indicators their
 // starting pictures back once the variation mode has been chosen.
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

@@ -6,6 +6,7 @@
 // in the row's order; its step re-pitches its own loop by the tempo step every frame. It has no
 // touch handler: a playing slot answers no touch until a slot reset makes it idle again.
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

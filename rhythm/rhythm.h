@@ -1,7 +1,7 @@
 // Registers the object types of this subsystem with the world.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

@@ -4,6 +4,7 @@
 // the chosen rhythm bank, its bank light and the tempo step stay, so the next slot press plays the
 // same bank. Holding it pushes the do-re-mi panel down.
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "common/ladder.h"
+#include "platform/sound.h"
 #include "rhythm/internal.h"
 
 namespace dk::rhythm {
@@ -30,7 +31,9 @@ const std::array<std::array<std::string, 3>, kFamilies> kFamilyTable = {{
     {"cak1", "cak2", "cak3"},
 }};
 
-std::string button_name(int k) { return "o_varvar" + std::to_string(k) + "_acik"; }
+const char* const kButtonNames[] = {"o_varvar1_acik", "o_varvar2_acik", "o_varvar3_acik"};
+
+std::string button_name(int k) { return kButtonNames[k - 1]; }
 
 void press(World& w, int k) {
   Globals& g = globals(w);

@@ -5,6 +5,9 @@
 // them every frame after.
 #include "shell/advertising.h"
 
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 #include "shell/shell.h"
 
 namespace dk {

@@ -11,6 +11,9 @@
 #include <iterator>
 
 #include "common/globals.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 #include "shell/links.h"
 #include "shell/shell.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/settings.h"
 #include "platform/world.h"
 
 namespace dk {

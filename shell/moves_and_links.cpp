@@ -7,6 +7,10 @@
 #include <cstdio>
 
 #include "common/ladder.h"
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 #include "shell/advertising.h"
 #include "shell/links.h"
 #include "shell/shell.h"

@@ -1,5 +1,6 @@
 // The opening screen: the intro pictures and a few decorations; a touch released anywhere adds the
 // banner and opens the keyboard.
+#include "platform/world.h"
 #include "shell/screens.h"
 
 namespace dk {

@@ -1,5 +1,6 @@
 // Shown when the advertisement prompt is accepted while the device is offline: a short message
 // and the way back to the keyboard.
+#include "platform/world.h"
 #include "shell/screens.h"
 
 namespace dk {

@@ -1,5 +1,6 @@
 // The exit screen: the title (its controller) and the background birds; the title creates the rest
 // on its timeline at fixed places.
+#include "platform/world.h"
 #include "shell/screens.h"
 
 namespace dk {

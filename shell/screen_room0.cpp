@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/world.h"
 #include "shell/screens.h"
 
 namespace dk {

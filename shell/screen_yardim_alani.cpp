@@ -5,6 +5,7 @@
 // The tip panels are placed so that they slide in from the right and rest at the left edge, beside
 // the help picture; the test keys, fine-tune buttons and indicator stand in a row under it.
 
+#include "platform/world.h"
 #include "shell/screens.h"
 
 namespace dk {

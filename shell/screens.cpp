@@ -1,5 +1,7 @@
 #include "shell/screens.h"
 
+#include "platform/world.h"
+
 namespace dk {
 
 void add_screen(World& w, Room room) {

@@ -1,7 +1,7 @@
 // The screens of the program, each an ordered table of placed instances.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

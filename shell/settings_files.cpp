@@ -1,6 +1,7 @@
 #include "shell/settings_files.h"
 
 #include "common/globals.h"
+#include "platform/settings.h"
 #include "shell/shell.h"
 
 namespace dk {

@@ -1,7 +1,7 @@
 // Registers the object types of the application shell with the world.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

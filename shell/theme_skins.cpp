@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "platform/services.h"
 #include "shell/shell.h"
 #include "shell/touch_point.h"
 

@@ -150,10 +150,8 @@ void register_tutorial(World& w) {
 
   define_tip_behaviour(define_picture(w, "o_teker_bilgi", "o_teker_bilgi", kTipDepth), 105);
   define_tip_behaviour(define_picture(w, "o_teker_bilgi2", "o_teker_bilgi2", kTipDepth), 200);
-  for (int n = 1; n <= 8; ++n) {
-    const std::string name = "ipucu_" + std::to_string(n);
-    define_tip_behaviour(define_picture(w, name.c_str(), name.c_str(), kTipDepth), 0);
-  }
+  for (const char* tip : {"ipucu_1", "ipucu_2", "ipucu_3", "ipucu_4", "ipucu_5", "ipucu_6", "ipucu_7", "ipucu_8"})
+    define_tip_behaviour(define_picture(w, tip, tip, kTipDepth), 0);
 
   // The finger hint slides 150 pixels to the right and vanishes.
   ObjectType& finger = define_picture(w, "barmakla", "barmakla", kTipDepth);

@@ -1,6 +1,7 @@
 #include "voices/voice_table.h"
 
 #include "common/globals.h"
+#include "platform/sound.h"
 
 namespace dk::voices {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk::voices {
 

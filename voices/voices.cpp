@@ -1,5 +1,6 @@
 #include "voices/voices.h"
 
+#include "platform/world.h"
 #include "voices/voice_table.h"
 
 namespace dk {

@@ -2,7 +2,7 @@
 // yeni_sesler_cal and baslar_cal, and the voice-table switch o_fon1 / o_fon2.
 #pragma once
 
-#include "platform/world.h"
+#include "platform/world_fwd.h"
 
 namespace dk {
 

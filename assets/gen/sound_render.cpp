@@ -23,6 +23,7 @@
 #include "assets/gen/percussion.h"
 #include "assets/gen/speech.h"
 #include "assets/gen/synth_effects.h"
+#include "platform/renderer.h"
 
 namespace dk::snd {
 

@@ -11,6 +11,7 @@
 
 #include "assets/gen/audio_dsp.h"
 #include "assets/sound_catalogue.h"
+#include "platform/renderer.h"
 
 namespace dk::audio {
 class FluidEngine;

@@ -1,4 +1,5 @@
 #include "platform/headless/headless.h"
+#include "platform/services.h"
 
 #include <system_error>
 

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "platform/headless/recording_sound.h"
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/world.h"
 
 namespace dk {

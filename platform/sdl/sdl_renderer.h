@@ -26,6 +26,7 @@
 
 #include "platform/assets_table.h"
 #include "platform/renderer.h"
+#include "platform/services.h"
 
 namespace dk {
 

@@ -7,6 +7,10 @@
 #include <set>
 
 #include "app/run.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/world.h"
 #include "tests/app/test_assets.h"
 
 namespace dk::app {

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "assets/catalogue.h"
 #include "platform/headless/recording_sound.h"
+#include "platform/renderer.h"
 #include "platform/world.h"
 #include "tests/support/program_world.h"
 

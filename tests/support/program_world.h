@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/renderer.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/world.h"
 #include "tests/support/centre.h"
 #include "tests/support/temp_dir.h"
