@@ -159,9 +159,9 @@ TEST_F(SdlDrawing, LoadingAgainReplacesPicturesByNameAndAFailedLoadChangesNothin
   };
   for (const Load& l : loads) {
     test::TempDir dir;
-    test::write_assets(dir.path(), {}, l.pictures);
+    test::write_assets(dir.path, {}, l.pictures);
     std::string error;
-    auto idx = app::read_asset_index(dir.path(), error);
+    auto idx = app::read_asset_index(dir.path, error);
     ASSERT_TRUE(idx) << l.what << ": " << error;
     if (l.missing) std::filesystem::remove(dir / "sprites" / (std::string(l.missing) + ".png"));
     std::vector<std::pair<std::string, SpriteInfo>> sprites = idx->sprites;
