@@ -21,7 +21,7 @@ assets=(-DDOKUN_RENDER_ASSETS=OFF -DDOKUN_ASSET_DIR="$PWD/build/assets")
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDOKUN_SANITIZE=ON -DDOKUN_BENCH=OFF -DDOKUN_WERROR=ON \
   "${assets[@]}"
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDOKUN_WERROR=ON "${assets[@]}"

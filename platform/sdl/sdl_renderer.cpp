@@ -156,8 +156,11 @@ bool SdlRenderer::load(const std::filesystem::path& dir, const std::vector<std::
   std::size_t next = 0;  // the next file to start decoding
   auto start_decoding = [&] {
     for (; next < n && coming.size() < ahead; ++next)
-      coming.push_back(std::async(std::launch::async, decode, std::cref(dir), std::cref(sprites[next].first),
-                                  std::cref(sprites[next].second), max_w));
+      coming.push_back(std::async(std::launch::async, [&dir, &sprite = sprites[next], max_w] {
+        Decoded d = decode(dir, sprite.first, sprite.second, max_w);
+        SDL_TLSCleanup();  // what SDL keeps for this thread (its error text) goes with the thread
+        return d;
+      }));
   };
 
   std::vector<Strip> loaded(n);
