@@ -158,6 +158,7 @@ struct Stage {
   Services services;
   SettingsStore settings;
   World world;
+  bool stopped = false;  // a signal stopped the run
 
   Stage(std::unique_ptr<TraceFile> t, SoundBackend& backend, Renderer& renderer, const Options& o,
         const Program& program)
@@ -188,8 +189,8 @@ struct Stage {
   }
 
   // After the last frame: the end a signal asked for, in the trace, then the trace closed.
-  // Whether the trace was written whole; `stopped` says whether a signal stopped the run.
-  bool end(const StopSignals& stop, bool& stopped) {
+  // Whether the trace was written whole.
+  bool end(const StopSignals& stop) {
     stopped = stop.trace_end(world);
     return trace->finish();
   }
@@ -296,8 +297,7 @@ int run_headless(const Options& o, const Program& program) {
     if (stage->trace->sink)
       for (std::size_t d = 0; d < dumps.size(); ++d) stage->trace->sink->dump(world, f);
   }
-  bool stopped = false;
-  if (!stage->end(at.stop, stopped)) return fail("cannot write trace " + echo_text(o.trace));
+  if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
   if (!mix_file.close(error)) return fail("--audio-out: " + error);
 
   if (!o.screenshot.empty()) {
@@ -317,7 +317,7 @@ int run_headless(const Options& o, const Program& program) {
     sdl.draw_banner_on_screen(stage->services);
     if (!sdl.screenshot(o.screenshot, error)) return fail(error);
   }
-  return stopped ? at.stop.status() : 0;
+  return stage->stopped ? at.stop.status() : 0;
 }
 
 int run_window(const Options& o, const Program& program) {
@@ -386,17 +386,18 @@ int run_window(const Options& o, const Program& program) {
   // A run without --seed differs from the last one, as a player expects of random choices.
   stage->start(program, o.seed.value_or(std::random_device{}()));
 
-  TraceFile& trace = *stage->trace;
+  // A window run's trace can be followed as it grows: it is flushed after each run of frames.
+  const auto flush_trace = [&trace = *stage->trace] {
+    if (trace.sink) trace.file.flush();
+  };
   run_sdl_loop({.world = stage->world,
                 .window = *win,
                 .renderer = renderer,
                 .services = stage->services,
                 .stop = [&at] { return at.stop.caught() != 0; },
                 .resized = set_hooks,
-                // A window run's trace can be followed as it grows.
-                .stepped = [&trace] { if (trace.sink) trace.file.flush(); }});
-  bool stopped = false;
-  if (!stage->end(at.stop, stopped)) return fail("cannot write trace " + echo_text(o.trace));
+                .stepped = flush_trace});
+  if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
   return 0;
 }
 
