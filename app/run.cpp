@@ -1,11 +1,9 @@
 #include "app/run.h"
 
-#include <SDL.h>
-
-#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -22,13 +20,12 @@
 #include "app/system.h"
 #include "app/text_file.h"
 #include "assets/catalogue.h"
-#include "platform/frame_clock.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/openal/mix_file.h"
 #include "platform/openal/openal_sound.h"
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_loop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
@@ -134,9 +131,7 @@ std::function<bool()> online_hook(Online mode) {
 struct TraceFile {
   std::ofstream file;
   std::unique_ptr<JsonTrace> sink;
-  std::string path;
   bool open(const std::string& p) {
-    path = p;
     file.open(p, std::ios::out | std::ios::trunc);
     if (!file) return false;
     sink = std::make_unique<JsonTrace>(file);
@@ -146,6 +141,62 @@ struct TraceFile {
     if (!sink) return true;
     file.flush();
     return static_cast<bool>(file);
+  }
+};
+
+// What every run opens first: the signal stop (caught for the whole run) and the asset index,
+// checked against what the program uses.
+struct Opening {
+  const StopSignals stop;
+  const Verbose verbose;
+  std::string error;
+  std::optional<AssetIndex> idx;
+  Opening(const Options& o, const Program& program) : verbose{o.verbose}, idx(load_index(o, program, error)) {}
+};
+
+// The world of a run and what it lives on, once the run has opened its sound and its drawing:
+// the trace, the sound system with the program's mix, the services, the settings and the world.
+struct Stage {
+  std::unique_ptr<TraceFile> trace;
+  SoundSystem sound;
+  Services services;
+  SettingsStore settings;
+  World world;
+  bool stopped = false;  // a signal stopped the run
+
+  Stage(std::unique_ptr<TraceFile> t, SoundBackend& backend, Renderer& renderer, const Options& o,
+        const Program& program)
+      : trace(std::move(t)), sound(backend), settings(data_dir(o)), world(sound, renderer, services, settings) {
+    sound.set_mix(program.mix);
+  }
+
+  // Says the folders, opens the trace and builds the stage; nullptr (and the error) when the
+  // trace cannot be written.
+  static std::unique_ptr<Stage> open(const Opening& at, const Options& o, const Program& program,
+                                     SoundBackend& backend, Renderer& renderer, std::string& error) {
+    say_folders(at.verbose, *at.idx, o);
+    auto trace = std::make_unique<TraceFile>();
+    if (!o.trace.empty() && !trace->open(o.trace)) {
+      error = "cannot write trace " + echo_text(o.trace);
+      return nullptr;
+    }
+    return std::make_unique<Stage>(std::move(trace), backend, renderer, o, program);
+  }
+
+  // Seeds the world, hooks the trace in, installs the program and starts on its first screen.
+  // The services' hooks are set before.
+  void start(const Program& program, unsigned seed) {
+    world.seed(seed);
+    if (trace->sink) world.trace().add(trace->sink.get());
+    program.install(world);
+    world.start(program.first_screen);
+  }
+
+  // After the last frame: the end a signal asked for, in the trace, then the trace closed.
+  // Whether the trace was written whole.
+  bool end(const StopSignals& stop) {
+    stopped = stop.trace_end(world);
+    return trace->finish();
   }
 };
 
@@ -177,11 +228,10 @@ int run(const Options& o, const Program& program) {
 }
 
 int run_headless(const Options& o, const Program& program) {
-  const StopSignals stop;
-  const Verbose verbose{o.verbose};
-  std::string error;
-  const auto idx = load_index(o, program, error);
-  if (!idx) return fail(error);
+  Opening at(o, program);
+  if (!at.idx) return fail(at.error);
+  const AssetIndex& idx = *at.idx;
+  std::string& error = at.error;
 
   std::vector<ScriptLine> script;
   if (!o.input.empty()) {
@@ -200,44 +250,34 @@ int run_headless(const Options& o, const Program& program) {
   if (o.loopback) {
     auto al = OpenAlSound::open_loopback({kVoices, 100, 48000}, error);
     if (!al) return fail(error);
-    if (!al->load(idx->dir / "sounds", idx->sounds, error)) return fail(error);
+    if (!al->load(idx.dir / "sounds", idx.sounds, error)) return fail(error);
     al->clock_by_frames(true);
     if (!o.audio_out.empty()) {
       if (!mix_file.open(o.audio_out, al->rate(), error)) return fail("--audio-out: " + error);
       al->on_mixed([&mix_file](const float* stereo, int frames) { mix_file.write(stereo, frames); });
     }
-    verbose.say("audio device", "loopback: " + describe(al->timing()));
-    say_limiter(verbose, *al);
+    at.verbose.say("audio device", "loopback: " + describe(al->timing()));
+    say_limiter(at.verbose, *al);
     backend = std::move(al);
   } else {
-    backend = clock_backend(*idx);
-    verbose.say("audio device", "none (a clock of the sounds' lengths)");
+    backend = clock_backend(idx);
+    at.verbose.say("audio device", "none (a clock of the sounds' lengths)");
   }
-  say_folders(verbose, *idx, o);
 
-  TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
-
-  SoundSystem sound(*backend);
-  sound.set_mix(program.mix);
   RecordingRenderer renderer;
-  Services services;
-  SettingsStore settings(data_dir(o));
-  World world(sound, renderer, services, settings);
+  const auto stage = Stage::open(at, o, program, *backend, renderer, error);
+  if (!stage) return fail(error);
+  World& world = stage->world;
   // Links go into the trace only; nothing is opened. Online and the seed have fixed defaults, so a
   // headless run repeats exactly.
   SystemHooks hooks;
   hooks.online = online_hook(o.online.value_or(Online::Yes));
   hooks.tilt_y = [] { return 0.0; };
-  services.set_hooks(hooks);
-  world.seed(o.seed.value_or(1));
-  if (trace.sink) world.trace().add(trace.sink.get());
-
-  program.install(world);
-  world.start(program.first_screen);
+  stage->services.set_hooks(hooks);
+  stage->start(program, o.seed.value_or(1));
 
   std::size_t next = 0;
-  for (long f = 0; f < o.frames && !world.ended() && !stop.caught(); ++f) {
+  for (long f = 0; f < o.frames && !world.ended() && !at.stop.caught(); ++f) {
     std::vector<const ScriptLine*> dumps;
     for (; next < script.size() && script[next].frame == f; ++next) {
       const ScriptLine& l = script[next];
@@ -263,11 +303,10 @@ int run_headless(const Options& o, const Program& program) {
       }
     }
     world.step_frame();
-    if (trace.sink)
-      for (std::size_t d = 0; d < dumps.size(); ++d) trace.sink->dump(world, f);
+    if (stage->trace->sink)
+      for (std::size_t d = 0; d < dumps.size(); ++d) stage->trace->sink->dump(world, f);
   }
-  const bool stopped = stop.trace_end(world);
-  if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));
+  if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
   if (!mix_file.close(error)) return fail("--audio-out: " + error);
 
   if (!o.screenshot.empty()) {
@@ -275,8 +314,8 @@ int run_headless(const Options& o, const Program& program) {
     auto offscreen = SdlOffscreen::open(error);
     if (!offscreen) return fail("cannot draw the screenshot: " + error);
     SdlRenderer sdl(offscreen->renderer());
-    if (!sdl.ok()) return fail("cannot draw the screenshot: " + std::string(SDL_GetError()));
-    if (!sdl.load(idx->dir / "sprites", idx->sprites, error)) return fail(error);
+    if (!sdl.ok()) return fail("cannot draw the screenshot: " + sdl_error());
+    if (!sdl.load(idx.dir / "sprites", idx.sprites, error)) return fail(error);
     sdl.begin_frame();
     for (const auto& c : renderer.cmds()) {
       if (c.kind == RecordingRenderer::Cmd::Sprite)
@@ -284,25 +323,24 @@ int run_headless(const Options& o, const Program& program) {
       else
         sdl.rect(c.x, c.y, c.x2, c.y2, c.color, c.alpha);
     }
-    sdl.draw_banner_on_screen(services);
+    sdl.draw_banner_on_screen(stage->services);
     if (!sdl.screenshot(o.screenshot, error)) return fail(error);
   }
-  return stopped ? stop.status() : 0;
+  return stage->stopped ? at.stop.status() : 0;
 }
 
 int run_window(const Options& o, const Program& program) {
-  const StopSignals stop;
-  const Verbose verbose{o.verbose};
-  std::string error;
-  const auto idx = load_index(o, program, error);
-  if (!idx) return fail(error);
+  Opening at(o, program);
+  if (!at.idx) return fail(at.error);
+  const AssetIndex& idx = *at.idx;
+  std::string& error = at.error;
 
   auto window = SdlWindow::open(o.fullscreen, error);
   if (!window) return fail("no display to open a window on (" + error + "); use --headless to run without one");
   SdlRenderer renderer(window->renderer());
-  if (!renderer.ok()) return fail("cannot draw in the window: " + std::string(SDL_GetError()));
-  verbose.say("video driver", window->video_driver());
-  verbose.say("renderer", window->renderer_name());
+  if (!renderer.ok()) return fail("cannot draw in the window: " + sdl_error());
+  at.verbose.say("video driver", window->video_driver());
+  at.verbose.say("renderer", window->renderer_name());
 
   // Sound on the machine's device; without one the program runs silent on a clock. The sounds
   // decode on threads of their own while this thread loads the pictures (whose files decode on
@@ -313,41 +351,32 @@ int run_window(const Options& o, const Program& program) {
   const OpenAlSound* device = nullptr;
   if (auto al = OpenAlSound::open_device({kVoices, 100, 48000}, error)) {
     device = al.get();
-    sounds = std::thread([&sound_error, al = al.get(), dir = idx->dir / "sounds", &names = idx->sounds] {
+    sounds = std::thread([&sound_error, al = al.get(), dir = idx.dir / "sounds", &names = idx.sounds] {
       al->load(dir, names, sound_error);
     });
     backend = std::move(al);
   } else {
     std::cerr << "dokun: warning: " << error << "; the keyboard runs without sound\n";
-    backend = clock_backend(*idx);
+    backend = clock_backend(idx);
   }
-  const bool pictures = renderer.load(idx->dir / "sprites", idx->sprites, error);
+  const bool pictures = renderer.load(idx.dir / "sprites", idx.sprites, error);
   if (sounds.joinable()) sounds.join();
   if (!pictures) return fail(error);
   if (!sound_error.empty()) return fail(sound_error);
   // Said once the device has played a while, so that its queue is what it keeps in play.
   if (device) {
-    verbose.say("audio device", describe(device->timing_now()));
-    say_limiter(verbose, *device);
+    at.verbose.say("audio device", describe(device->timing_now()));
+    say_limiter(at.verbose, *device);
   }
-  say_folders(verbose, *idx, o);
 
-  TraceFile trace;
-  if (!o.trace.empty() && !trace.open(o.trace)) return fail("cannot write trace " + echo_text(o.trace));
-
-  SoundSystem sound(*backend);
-  sound.set_mix(program.mix);
-  Services services;
-  SettingsStore settings(data_dir(o));
-  World world(sound, renderer, services, settings);
-  SdlInput input;
+  const auto stage = Stage::open(at, o, program, *backend, renderer, error);
+  if (!stage) return fail(error);
   const auto online = online_hook(o.online.value_or(Online::Auto));
   SdlWindow* win = window.get();
-  auto update_geometry = [&] {
-    int ww = 0, wh = 0, pw = 0, ph = 0;
-    win->window_size(ww, wh);
+  // The hooks know the display's size, so they are set again when the window's size changes.
+  auto set_hooks = [&stage, &online, win] {
+    int pw = 0, ph = 0;
     win->pixel_size(pw, ph);
-    input.set_geometry(ww, wh, pw, ph);
     SystemHooks hooks;
     hooks.online = online;
     hooks.tilt_y = [win] { return win->tilt_y(); };
@@ -360,54 +389,24 @@ int run_window(const Options& o, const Program& program) {
     };
     hooks.display_w = pw;
     hooks.display_h = ph;
-    services.set_hooks(hooks);
+    stage->services.set_hooks(hooks);
   };
-  update_geometry();
+  set_hooks();
   // A run without --seed differs from the last one, as a player expects of random choices.
-  world.seed(o.seed.value_or(std::random_device{}()));
-  if (trace.sink) world.trace().add(trace.sink.get());
+  stage->start(program, o.seed.value_or(std::random_device{}()));
 
-  program.install(world);
-  world.start(program.first_screen);
-
-  // 60 frames a second, a press's frame at once (see FrameClock), then one picture. Only the shown
-  // frame is drawn: the renderer draws a frame when it is put on the window. Between frames the
-  // loop sleeps until the next tick or the next event, whichever comes first.
-  FrameClock clock(1.0 / kFrameRate);
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  const auto seconds = [ticks] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks; };
-  std::vector<InputEvent> events;
-  bool quit = false;
-  auto handle = [&](const SDL_Event& e) {
-    if (e.type == SDL_QUIT) quit = true;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
-    // A lost target or an uncovered window: the next picture is drawn or put on it whole.
-    renderer.window_event(e);
-    events.clear();
-    input.translate(e, events);
-    for (const InputEvent& ev : events) {
-      world.push_input(ev);
-      if (hurries_frame(ev)) clock.hurry();
-    }
+  // A window run's trace can be followed as it grows: it is flushed after each run of frames.
+  const auto flush_trace = [&trace = *stage->trace] {
+    if (trace.sink) trace.file.flush();
   };
-  while (!quit && !world.ended() && !stop.caught()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    bool drawn = false;
-    for (int n = clock.due(seconds()); n > 0 && !world.ended() && !quit && !stop.caught(); --n) {
-      world.step_frame();
-      drawn = true;
-    }
-    if (drawn && trace.sink) trace.file.flush();  // a window run's trace can be followed as it grows
-    if (drawn) {
-      renderer.present(services);
-      continue;
-    }
-    const int wait_ms = static_cast<int>(std::ceil(clock.wait(seconds()) * 1000));
-    if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
-  }
-  stop.trace_end(world);
-  if (!trace.finish()) return fail("cannot write trace " + echo_text(o.trace));
+  run_sdl_loop({.world = stage->world,
+                .window = *win,
+                .renderer = renderer,
+                .services = stage->services,
+                .stop = [&at] { return at.stop.caught() != 0; },
+                .resized = set_hooks,
+                .stepped = flush_trace});
+  if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
   return 0;
 }
 

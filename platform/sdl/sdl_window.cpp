@@ -218,6 +218,8 @@ SdlOffscreen::~SdlOffscreen() {
   SDL_Quit();
 }
 
+std::string sdl_error() { return SDL_GetError(); }
+
 bool sdl_open_url(const std::string& url, std::string& error) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   error = SDL_GetError();

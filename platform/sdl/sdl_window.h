@@ -56,6 +56,9 @@ class SdlOffscreen {
   SDL_Renderer* renderer_ = nullptr;
 };
 
+// What SDL last said went wrong.
+std::string sdl_error();
+
 // Opens an address in the system browser through SDL (never a shell).
 bool sdl_open_url(const std::string& url, std::string& error);
 
