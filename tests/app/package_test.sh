@@ -45,7 +45,7 @@ mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
 /usr/games/dokun --headless --frames 30 --data-dir "$tmp/data" --screenshot "$tmp/shot.png" --verbose 2> "$tmp/err" ||
   { cat "$tmp/err"; exit 1; }
-grep -qx "dokun: assets: /usr/share/dokun" "$tmp/err" || { echo "not the installed assets:"; cat "$tmp/err"; exit 1; }
+grep -qxF "dokun: assets: '/usr/share/dokun'" "$tmp/err" || { echo "not the installed assets:"; cat "$tmp/err"; exit 1; }
 [ -s "$tmp/shot.png" ] || { echo "no screenshot"; exit 1; }
 # A user's PATH reaches /usr/games.
 [ "$(PATH=/usr/bin:/bin:/usr/games dokun --version)" = "dokun $version" ] || { echo "dokun --version differs"; exit 1; }
