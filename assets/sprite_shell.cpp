@@ -148,15 +148,17 @@ void add_shell_sprites(std::vector<SpriteDef>& out) {
       {"kotrols", 480, 200, 1, 0, 0, of_kind(Kind::Controls, kGold)},
       {"o_welco", 300, 60, 4, 0, 0, with_anim({.kind = Kind::Label, .c1 = kGold, .text = "Hoş geldiniz", .variant = 3}, Anim::Sweep)},
       {"o_devam_tr", 300, 40, 1, 0, 0, plate(Material::Stage, "Devam etmek için dokun", kIvory)},
-      // The introduction overlay: a 600 x 360 panel where it stands, the whole screen dimmed around it.
-      {"o_tanits", 800, 480, 1, 100, 60,
+      // The introduction overlay: a 600 x 330 panel where it stands, over the whole of the card
+      // behind it and ending above "Devam etmek için dokun", so that it cuts nothing in part; the
+      // whole screen dimmed around it.
+      {"o_tanits", 800, 480, 1, 100, 50,
        screen_overlay(with_variant(panel("Dokun'a hoş geldin",
              "Alttaki on iki tuşa dokunarak çal.\n"
              "Soldaki küçük tuşlar son notayı %1–3 büker.\n"
              "Elli çalgı beş ses bankasında: A, B, C, D, E.\n"
              "Ritim yuvaları ritmi çalar, tempo tuşları hızını değiştirir.\n"
              "Varyasyon modunda üç varyasyon düğmesi var.\n"
-             "Renk temasını ayarlar panelinden seç."), 1), 600, 360)},
+             "Renk temasını ayarlar panelinden seç."), 1), 600, 330)},
       {"o_gerisa", 44, 44, 1, 0, 0, button_text(kGraphite, "i", kCyan)},
       {"o_gerisa2", 44, 44, 1, 0, 0, button(kGraphite, Icon::Close, kWhite)},
 

@@ -29,8 +29,8 @@ void register_acilis(World& w) {
                      // yazilar2 rises along its path to rest under o_welco.
                      {"yazilar2", 250, 440},
                      {"o_devam_tr", 250, 400},
-                     // The introduction overlay (600 x 360) and its switch (44 x 44) clear of it.
-                     {"o_tanits", 100, 60},
+                     // The introduction overlay (600 x 330) and its switch (44 x 44) clear of it.
+                     {"o_tanits", 100, 50},
                      {"o_gerisa", 746, 10},
                      {"oyunu_Ac", 400, 240},
                  },

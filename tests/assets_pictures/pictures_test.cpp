@@ -158,7 +158,7 @@ std::vector<Planned> layout() {
       {{"o_welco"}, 300, 60, 4},
       {{"o_devam_tr"}, 300, 40},
       // The introduction overlay: its 600 x 360 panel where it stands, the screen dimmed around it.
-      {{"o_tanits"}, 800, 480, 1, false, 100, 60},
+      {{"o_tanits"}, 800, 480, 1, false, 100, 50},
       {{"piano_tr", "piano_ing"}, 420, 70, 1, true},
       {{"o_kus"}, 120, 90, 1, true},
       {{"indir_tr", "indir_ing"}, 180, 56, 1, true},

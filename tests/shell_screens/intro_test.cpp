@@ -22,7 +22,7 @@ TEST(Intro, PicturesFadeInOneAfterAnother) {
 
 TEST(Intro, TheSwitchShowsAndHidesTheOverlayWhileTheLaddersGoOn) {
   ShellGame g(on_screen("bahln"));
-  g.start_with({{"kotrols", 160, 30}, {"o_tanits", 100, 60}, {"o_gerisa", 746, 10}});
+  g.start_with({{"kotrols", 160, 30}, {"o_tanits", 100, 50}, {"o_gerisa", 746, 10}});
   EXPECT_EQ(g.w().first("o_tanits")->alpha, 0) << "placed hidden";
   g.run_to(8);
 
