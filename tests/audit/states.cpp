@@ -24,6 +24,13 @@ void to_room0(Player& p) {
   p.frames(kRoomReady);
 }
 
+// room0, then the colour page opened and its items faded in (by frame 30).
+void to_colour_page(Player& p) {
+  to_room0(p);
+  p.tap("o_ayarlar");
+  p.frames(35);
+}
+
 // The tutorial's road, as far as step n (1: the start hint released ... 6: the closing area).
 void tutorial(Player& p, int n) {
   to_room0(p);
@@ -113,27 +120,17 @@ std::vector<State> make_states() {
                  p.frames(3);
                },
                {}});
-  v.push_back({"colour page", later_run(),
-               [](Player& p) {
-                 to_room0(p);
-                 p.tap("o_ayarlar");
-                 p.frames(35);  // its items fade in by frame 30
-               },
-               {}});
+  v.push_back({"colour page", later_run(), to_colour_page, {}});
   v.push_back({"colour buttons alone, after back", later_run(),
                [](Player& p) {
-                 to_room0(p);
-                 p.tap("o_ayarlar");
-                 p.frames(35);
+                 to_colour_page(p);
                  p.tap("o_geriy");
                  p.frames(3);
                },
                {}});
   v.push_back({"colour buttons alone, a bank info button held", later_run(),
                [](Player& p) {
-                 to_room0(p);
-                 p.tap("o_ayarlar");
-                 p.frames(35);
+                 to_colour_page(p);
                  p.tap("o_geriy");
                  p.frames(3);
                  Instance* info = p.w().first("b_c");
@@ -232,11 +229,7 @@ std::vector<State> make_states() {
   }
   for (int theme = 1; theme <= 7; ++theme) {
     State s{"colour page in theme " + std::to_string(theme), later_run(theme),
-            [](Player& p) {
-              to_room0(p);
-              p.tap("o_ayarlar");
-              p.frames(35);
-            },
+            [](Player& p) { to_colour_page(p); },
             {}};
     s.extra.status_pictures = "renk_secili";
     s.extra.status_what = "the chosen colour";
