@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,19 @@ inline std::unique_ptr<SdlWindow> open_display_window(std::string& error, const 
   SDL_ResetHints();  // an offscreen run before this one leaves its driver hints
   if (render_driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, render_driver);
   return SdlWindow::open(false, error);
+}
+
+// The window for one benchmark, named in its label; nullptr, and the benchmark skipped with the
+// reason, without a display.
+inline std::unique_ptr<SdlWindow> window_for(benchmark::State& state, const char* render_driver) {
+  std::string error;
+  auto window = open_display_window(error, render_driver);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  state.SetLabel(window->video_driver() + ", " + window->renderer_name());
+  return window;
 }
 
 // The program's pictures from the build's asset folder.

@@ -120,13 +120,8 @@ void BM_DrawRoom0InPlaySoftware(benchmark::State& state) {
 BENCHMARK(BM_DrawRoom0InPlaySoftware)->Unit(benchmark::kMillisecond);
 
 void draw_in_display_window(benchmark::State& state, const char* render_driver) {
-  std::string error;
-  auto window = bench::open_display_window(error, render_driver);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  state.SetLabel(window->video_driver() + ", " + window->renderer_name());
+  auto window = bench::window_for(state, render_driver);
+  if (!window) return;
   draw_room0_in_play(state, window->renderer());
 }
 

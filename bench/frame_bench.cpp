@@ -112,14 +112,10 @@ BENCHMARK(BM_Room0InPlaySteadyFrame)->Unit(benchmark::kMicrosecond);
 
 // room0 in play drawn by the real renderer and put on the window every frame.
 void room0_in_display_window(benchmark::State& state, const char* render_driver) {
-  std::string error;
-  auto window = bench::open_display_window(error, render_driver);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  state.SetLabel(window->video_driver() + ", " + window->renderer_name());
+  auto window = bench::window_for(state, render_driver);
+  if (!window) return;
   SdlRenderer sdl(window->renderer());
+  std::string error;
   if (!bench::load_pictures(sdl, DOKUN_ASSET_DIR, error)) {
     state.SkipWithError(error.c_str());
     return;
