@@ -1,5 +1,7 @@
 // The mix on OpenAL's loopback device: 64 voices of the program's own sounds at the program's
-// gains, with the output limiter on, and voices stopped (fading) and started again every frame. `x_real_time` is seconds of sound mixed per second.
+// gains, with the output limiter on, and voices stopped (fading) and started again every frame.
+// It mixes at 44.1 kHz, the rate of the sounds and the one OpenAL Soft opens a player's device at,
+// in blocks of a frame as the headless run does. `x_real_time` is seconds of sound mixed per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,7 +21,7 @@ void BM_Mix64VoicesWithFadesAndLimiter(benchmark::State& state) {
   std::vector<std::string> names;
   for (int n = 5; names.size() < 64; ++n) names.push_back(sound_name(n));
   std::string error;
-  auto al = OpenAlSound::open_loopback({64, 100, 48000}, error);
+  auto al = OpenAlSound::open_loopback({64, 100, 44100}, error);
   if (!al || !al->load(std::string(DOKUN_ASSET_DIR) + "/sounds", names, error)) {
     state.SkipWithError(error.c_str());
     return;
@@ -42,8 +44,9 @@ void BM_Mix64VoicesWithFadesAndLimiter(benchmark::State& state) {
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / kFrameRate, benchmark::Counter::kIsRate);
 }
-// Without stops, and with four voices stopped and started again every frame.
-BENCHMARK(BM_Mix64VoicesWithFadesAndLimiter)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+// Without stops, and with one or four voices stopped and started again every frame (60 or 240 stops
+// a second: more than ten fingers make).
+BENCHMARK(BM_Mix64VoicesWithFadesAndLimiter)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
