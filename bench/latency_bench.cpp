@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -160,11 +161,11 @@ class DeviceWatch {
 
  private:
   void watch() {
-    // Above the program's threads where the machine allows it, so that the moments it takes are
-    // the device's and not its own wait for a core.
-    sched_param realtime{};
-    realtime.sched_priority = 2;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &realtime);
+    // Ahead of the program's threads where the machine allows it, so that the moments it takes are
+    // the device's and not its own wait for a core; but not at a real-time priority: OpenAL Soft
+    // reads its clock by yielding until the mixer ends its period, and a real-time thread yielding
+    // never lets a normal one on its core run, so the mixer would wait for the watcher.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
     ALCdevice* dev = nullptr;
     LPALCGETINTEGER64VSOFT get = nullptr;
     long long last = -1;
@@ -466,13 +467,25 @@ void BM_BusySceneUnderruns(benchmark::State& state) {
   std::vector<double> late;
   int gaps = 0;
   bool dry = false;
+  std::string where;  // each gap's moment into the scene and how late its latest mix came
+  double gap_worst = 0;
   for (std::size_t i = 1; i < watch.seen.size(); ++i) {
     const auto& s = watch.seen[i];
     if (s.when < from || s.when > to) continue;
     late.push_back((s.when - static_cast<double>(s.frames) / watch.rate - origin) * 1000);
-    gaps += late.back() > slack && !dry;
+    const bool starts = late.back() > slack && !dry;
+    if (starts) {
+      if (gaps > 0) where += std::to_string(std::lround(gap_worst)) + " ms); ";
+      char at[48];
+      std::snprintf(at, sizeof at, "%.2f s (", s.when - from);
+      where += at;
+      gap_worst = 0;
+    }
+    gaps += starts;
     dry = late.back() > slack;
+    if (dry) gap_worst = std::max(gap_worst, late.back());
   }
+  if (gaps > 0) where += std::to_string(std::lround(gap_worst)) + " ms)";
   std::sort(late.begin(), late.end());
   const double worst = late.empty() ? 0 : late.back();
   const double p999 = late.empty() ? 0 : late[late.size() * 999 / 1000];
@@ -484,6 +497,7 @@ void BM_BusySceneUnderruns(benchmark::State& state) {
   std::printf("busy room0 for %.0f s (%d looping sounds started): %zu mixes, latest %.2f ms behind the clock "
               "(99.9%%: %.2f), %d underruns for %d periods (slack %.2f ms)\n",
               to - from, loops, late.size(), worst, p999, gaps, period_count(), slack);
+  if (gaps > 0) std::printf("underruns at: %s\n", where.c_str());
 }
 BENCHMARK(BM_BusySceneUnderruns)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
