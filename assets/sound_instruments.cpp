@@ -102,10 +102,10 @@ std::vector<Instrument> make() {
   picked.strokes_per_second = 8;
   v.push_back(picked);
   v.push_back(pluck("guitar", "Gitar", "guitar (h_): Steel-string Guitar", F::FluidR3, 0, 25));
-  // The timpani's second and third modes (1.48 and 1.93 times its note) sound over its note:
-  // cut under it, so that the note is heard.
+  // The timpani's upper modes (1.48, 1.93, 2.78 and 3.26 times its note) sound over its note as
+  // it rings: cut under it, so that the note is heard.
   Instrument davul = pluck("davul", "Davul", "davul, tuned (dav_): Timpani", F::FluidR3, 0, 47,
-                           {{0, -14, 7, 1.48}, {0, -10, 7, 1.93}}, 2.5);
+                           {{0, -14, 7, 1.48}, {0, -10, 7, 1.93}, {0, -6, 7, 2.78}, {0, -4, 7, 3.26}}, 2.5);
   davul.tuning = Tuning::Lowest;
   v.push_back(davul);
   // A bass player damps the string: held 1.6 s, then let go; it lies 6 dB under the notes.

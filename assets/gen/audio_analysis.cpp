@@ -54,7 +54,8 @@ std::size_t pow2_at_least(std::size_t n) {
 
 }  // namespace
 
-PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz) {
+PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
+                                double within_cents) {
   PartialsPitch out;
   end = std::min(end, s.size());
   if (end <= begin + 64 || expected_hz <= 0) return out;
@@ -74,10 +75,11 @@ PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, st
   for (int k = 1; k <= kPartials; ++k) {
     const double place = k * expected_hz;
     if (place * 1.05 >= rate / 2.0) break;
-    // Half a semitone either side: the note is that near after its first render, and its
-    // neighbours are a whole partial away.
-    const std::size_t lo = std::max<std::size_t>(1, std::size_t(place / std::pow(2.0, 50 / 1200.0) / bin));
-    const std::size_t hi = std::min(size / 2 - 2, std::size_t(place * std::pow(2.0, 50 / 1200.0) / bin) + 1);
+    // Half a semitone either side, unless narrowed: the note is that near after its first
+    // render, and its neighbours are a whole partial away.
+    const double reach = std::pow(2.0, within_cents / 1200.0);
+    const std::size_t lo = std::max<std::size_t>(1, std::size_t(place / reach / bin));
+    const std::size_t hi = std::min(size / 2 - 2, std::size_t(place * reach / bin) + 1);
     std::size_t top = lo;
     for (std::size_t i = lo; i <= hi; ++i)
       if (magnitude(i) > magnitude(top)) top = i;

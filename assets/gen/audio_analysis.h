@@ -25,7 +25,9 @@ struct PartialsPitch {
   int partials = 0;         // how many of the kPartials were found
   double each_hz[kPartials] = {};  // partial k's frequency over k, 0 where none was found
 };
-PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz);
+// `within_cents` narrows the search either side of each partial's place.
+PartialsPitch pitch_by_partials(const Signal& s, int rate, std::size_t begin, std::size_t end, double expected_hz,
+                                double within_cents = 50);
 
 // The pitch of a note whose partials blur in one long window (a vibrato, a chorus, beating
 // reeds): the period of 40 ms windows every 20 ms over [begin, end), each the lag of least

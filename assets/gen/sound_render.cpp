@@ -295,41 +295,45 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
           : in.articulation == Articulation::Tremolo ? By::Strokes
                                                       : By::Partials;
   const double steady_to = in.articulation == Articulation::Pluck ? kTuneTo : std::max(kTuneTo, in.hold - 0.1);
-  double bend = 100.0 * (n.midi - key), best_bend = bend;
-  Signal s;
-  audio::PartialsPitch p;
-  double error = 1e9;
-  for (int attempt = 0; attempt < 5 && std::fabs(error) >= 1; ++attempt) {
-    Signal tried = note_once(e, in, key, bend);
-    const audio::PartialsPitch q = audio::pitch_by_partials(tried, kRate, at(kTuneFrom), at(kTuneTo), target);
-    if (q.hz <= 0) break;
-    if (attempt == 0 && by == By::Partials && q.spread_cents > kPartialsAgreeCents) by = By::Periods;
-    double hz = q.hz;
-    if (by == By::Lowest && q.each_hz[0] > 0) hz = q.each_hz[0];
-    if (by == By::Periods) hz = audio::pitch_by_periods(tried, kRate, at(kTuneFrom), at(steady_to), target).hz;
-    if (by == By::Strokes) hz = strokes_pitch(tried, in, target);
-    if (hz <= 0) break;
-    const double off = audio::cents(hz, target);
-    if (std::fabs(off) < std::fabs(error)) {
-      s = std::move(tried);
-      p = q;
-      error = off;
-      best_bend = bend;
+  // One way of tuning it, from a first bend: the render kept, its measure, its error and its bend.
+  struct Tuned {
+    Signal s;
+    audio::PartialsPitch p;
+    double error = 1e9, bend = 0;
+  };
+  auto tune = [&](double bend, double within_cents) {
+    Tuned best;
+    best.bend = bend;
+    for (int attempt = 0; attempt < 5 && std::fabs(best.error) >= 1; ++attempt) {
+      Signal tried = note_once(e, in, key, bend);
+      const audio::PartialsPitch q =
+          audio::pitch_by_partials(tried, kRate, at(kTuneFrom), at(kTuneTo), target, within_cents);
+      if (q.hz <= 0) break;
+      if (attempt == 0 && by == By::Partials && q.spread_cents > kPartialsAgreeCents) by = By::Periods;
+      double hz = q.hz;
+      if (by == By::Lowest && q.each_hz[0] > 0) hz = q.each_hz[0];
+      if (by == By::Periods) hz = audio::pitch_by_periods(tried, kRate, at(kTuneFrom), at(steady_to), target).hz;
+      if (by == By::Strokes) hz = strokes_pitch(tried, in, target);
+      if (hz <= 0) break;
+      const double off = audio::cents(hz, target);
+      if (std::fabs(off) < std::fabs(best.error)) best = {std::move(tried), q, off, bend};
+      bend -= off;
     }
-    bend -= off;
-  }
-  if (s.empty()) s = note_once(e, in, key, bend);
+    if (best.s.empty()) best.s = note_once(e, in, key, bend);
+    return best;
+  };
   // A held note keeps its pitch: the loops of some presets' samples lie off their attacks (a
   // flute's goes flat as it is held), and a drum's principal mode sags as it rings. Where its
   // stretches drift (through a held note's held part; from 0.12 to 0.8 s of a note tuned by its
   // lowest partial), the note is bent back along them until none is more than kDriftCents off;
-  // the best of five tries stays.
+  // the best of five tries stays. Returns the stretches' errors left.
   Stretches followed;
   if (in.articulation == Articulation::Sustain && by != By::Lowest) followed.to = steady_to;
   if (in.articulation == Articulation::Pluck && by == By::Lowest)
     followed = {0.12, std::min(e.seconds(), 0.8), 0.2, true, kDrumBendStep};
-  if (followed.to > 0 && !s.empty()) {
-    auto errors = stretch_errors(s, target, followed);
+  auto follow = [&](Tuned& t) {
+    if (followed.to <= 0 || t.s.empty()) return std::vector<std::pair<double, double>>{};
+    auto errors = stretch_errors(t.s, target, followed);
     std::vector<double> drift(std::size_t(std::ceil(double(e.samples) / kRate / followed.bend_step)) + 1, 0.0);
     const int tries = followed.lowest ? kDrumDriftTries : 5;
     // A drum's pitch moves within its stretches: bent back part of the way, try by try, and half
@@ -338,18 +342,40 @@ Signal Renderer::note(const Entry& e, const NoteSpec& n, std::vector<std::string
     for (int attempt = 0; attempt < tries && !errors.empty() && worst_error(errors) > kDriftCents; ++attempt) {
       std::vector<double> next = drift;
       counter(next, followed.bend_step, errors, gain);
-      Signal tried = note_once(e, in, key, best_bend, &next, followed.bend_step);
+      Signal tried = note_once(e, in, key, t.bend, &next, followed.bend_step);
       auto found = stretch_errors(tried, target, followed);
       if (found.empty() || worst_error(found) >= worst_error(errors)) {
         if (!followed.lowest) break;
         gain *= 0.5;
         continue;
       }
-      s = std::move(tried);
+      t.s = std::move(tried);
       errors = std::move(found);
       drift = std::move(next);
     }
+    return errors;
+  };
+  Tuned tuned = tune(100.0 * (n.midi - key), 50);
+  const auto errors = follow(tuned);
+  // A drum's principal mode can be split in two, about kSplitModeCents apart, the one louder as
+  // it is struck and the other as it rings: tuned by the one, the stretch after the stroke stays
+  // off however it is bent. Where it does, the note is tuned by the mode either side as well
+  // (looked for no further than half the split from its note), and the best of them kept.
+  if (followed.lowest && !errors.empty() && std::fabs(errors.front().second) > kSplitModeDriftCents) {
+    double least = worst_error(errors);
+    const double first_bend = tuned.bend;
+    for (double other : {kSplitModeCents, -kSplitModeCents}) {
+      Tuned split = tune(first_bend + other, kSplitModeCents / 2);
+      const auto left = follow(split);
+      if (std::fabs(split.error) < 1 && !left.empty() && worst_error(left) < least) {
+        least = worst_error(left);
+        tuned = std::move(split);
+      }
+    }
   }
+  Signal s = std::move(tuned.s);
+  const audio::PartialsPitch& p = tuned.p;
+  const double error = tuned.error;
   if (notes && (std::fabs(error) > 3 || verbose_)) {
     static const char* const kBy[] = {"the median of its partials", "its lowest partial", "its periods",
                                       "its strokes' partials"};

@@ -45,6 +45,10 @@ inline constexpr double kDriftCents = 3;
 // tries.
 inline constexpr double kDrumBendStep = 0.05;
 inline constexpr int kDrumDriftTries = 10;
+// A drum's principal mode may be split in two, this far apart: a drum whose first stretch stays
+// more than kSplitModeDriftCents off when tuned by the one is tuned by the other too.
+inline constexpr double kSplitModeCents = 50;
+inline constexpr double kSplitModeDriftCents = 10;
 
 struct RenderOptions {
   std::string soundfonts[kFonts];  // by Font

@@ -85,6 +85,17 @@ TEST(PartialsTuner, ToleratesNoise) {
   EXPECT_NEAR(measured_cents(s, f), 0, 1);
 }
 
+TEST(PartialsTuner, ANarrowedSearchKeepsToThePartialNearItsPlace) {
+  // A drum's principal mode split in two: a louder one 45 cents flat and a softer one 2 cents
+  // sharp. Half a semitone either side finds the louder; 25 cents, the one near the note.
+  const double f = midi_hz(64);
+  Signal s = tone(f * std::pow(2.0, -45 / 1200.0), 0.8, 1);
+  const Signal near = tone(f * std::pow(2.0, 2 / 1200.0), 0.8, 1);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] += 0.6f * near[i];
+  EXPECT_NEAR(cents(pitch_by_partials(s, kRate, 6615, 28665, f).each_hz[0], f), -45, 1);
+  EXPECT_NEAR(cents(pitch_by_partials(s, kRate, 6615, 28665, f, 25).each_hz[0], f), 2, 1);
+}
+
 TEST(PartialsTuner, FindsNothingInSilence) {
   const Signal s(kRate, 0.0f);
   EXPECT_EQ(pitch_by_partials(s, kRate, 0, s.size(), 440).hz, 0);

@@ -171,25 +171,9 @@ TEST(Partials, TheRoundKanunIsAPluckedStringNotAPureTone) {
   }
 }
 
-// Notes that do not yet meet a measure in full, with how far they are allowed (as measured when
-// they were last rendered), so that they cannot get worse unseen.
-struct NotYet {
-  const char* sound;
-  double until_seconds;  // the windows or stretches starting before this are held to `cents`
-  double cents;
-};
-
-double allowed_cents(const std::vector<NotYet>& table, const std::string& sound, double t, double cents) {
-  for (const NotYet& n : table)
-    if (sound == n.sound && t < n.until_seconds) return n.cents;
-  return cents;
-}
-
 TEST(Partials, TheDavulSoundsItsNoteFrom120msOn) {
   // Over 0.2 s windows every 0.1 s from 120 ms until it lies 40 dB under its peak: the strongest
-  // peak of its spectrum is its note, and the note within 10 cents. dav_mi's pitch still glides
-  // through its first window.
-  const std::vector<NotYet> settling = {{"dav_mi", 0.2, 13}};
+  // peak of its spectrum is its note, and the note within 10 cents.
   for (const snd::Entry* e : family_notes("dav_")) {
     const Samples s = load(e->name);
     const std::size_t start = listen::onset(s);
@@ -207,8 +191,7 @@ TEST(Partials, TheDavulSoundsItsNoteFrom120msOn) {
           << e->name << " at " << t << " s: strongest at " << double(strongest) * sp.bin_hz << " Hz";
       const listen::Partials p = listen::partials_pitch(s, kRate, from, to, f, 1);
       ASSERT_FALSE(p.fundamental_hz.empty()) << e->name << " at " << t << " s";
-      EXPECT_LE(std::fabs(listen::cents(p.fundamental_hz.front(), f)), allowed_cents(settling, e->name, t, 10))
-          << e->name << " at " << t << " s";
+      EXPECT_LE(std::fabs(listen::cents(p.fundamental_hz.front(), f)), 10) << e->name << " at " << t << " s";
     }
   }
 }
