@@ -10,12 +10,13 @@
 //   mixed past that position. Key to ear adds what the device says it queues after the mixer
 //   (ALC_DEVICE_LATENCY_SOFT).
 // - The busy scene: room0 in play (a rhythm looping, ten fingers on the keys, the decorations
-//   moving) for a minute, the device's clock watched: a device holding `periods` periods goes
-//   without sound (an underrun) when a period comes later than the periods queued before it last.
+//   moving) for a minute on a loaded machine (a spinning thread for every core), the device's
+//   clock watched: a device holding `periods` periods goes without sound (an underrun) when a
+//   period comes later than the periods queued before it last.
 //
 // The device's periods are the program's own (`kDeviceConfiguration`) unless --period_size=N and
 // --periods=N say others; --keys=N and --busy_seconds=N set the lengths, --load_threads=N spins that
-// many threads during the runs to load the machine.
+// many threads during the runs instead (0 for none; the keys run with none unless it is given).
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -64,7 +65,7 @@ struct Settings {
   int period_size = 0, periods = 0;  // 0: the program's own
   int keys = 100;
   double busy_seconds = 60;
-  int load_threads = 0;
+  int load_threads = -1;  // unset: none for the keys, one for every core in the busy scene
 };
 Settings settings;
 
@@ -352,7 +353,7 @@ void BM_KeyToOutput(benchmark::State& state) {
   for (auto _ : state) {
     const bool ran = run_program(f, watch, [&] {
       if (!open_room0(f)) return;
-      Load load(settings.load_threads);
+      Load load(std::max(0, settings.load_threads));
       // Each note rings out before the next, so that its first sample stands out of silence: keypad
       // 0 plays the piano's do and the bass's, which ring for their whole length.
       std::mt19937 random(std::random_device{}());
@@ -443,7 +444,8 @@ void BM_BusySceneUnderruns(benchmark::State& state) {
       const dk::Point slot = dk::bench::centre_of(scratch.world, "aa_2_bos");
       push_click(slot.x, slot.y);
       for (int id = 0; id < dk::kMaxTouches; ++id) push_finger(true, id, 44.0 + 65 * id, 420.0);
-      Load load(settings.load_threads);
+      Load load(settings.load_threads >= 0 ? settings.load_threads
+                                            : static_cast<int>(std::thread::hardware_concurrency()));
       from = seconds_now();
       sleep_s(settings.busy_seconds);
       to = seconds_now();

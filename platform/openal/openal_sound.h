@@ -31,9 +31,10 @@ struct OpenAlOptions {
 
 // What OpenAL Soft is told before it opens the machine's device, unless the user has a
 // configuration of their own: periods of 256 sample frames (5.8 ms at 44.1 kHz; OpenAL Soft scales
-// the size with the rate it opens at), three of them in the device's buffer. Two periods ran dry
-// whenever a loaded machine kept the mixer waiting a period; three held but for stalls that a
-// queue of any size a player would accept does not bridge either.
+// the size with the rate it opens at), three of them in the device's buffer. On a machine with
+// every core loaded, two periods ran dry about once in five seconds and three never in a minute.
+// Shorter periods held as well, but a stopped sound fades over one period, and under 256 frames
+// that fade is shorter than 5 ms and clicks.
 inline constexpr const char* kDeviceConfiguration = "[general]\nperiod_size = 256\nperiods = 3\n";
 
 // Names the program's configuration to OpenAL Soft, once, unless the user has one of their own;
