@@ -399,13 +399,16 @@ int run_window(const Options& o, const Program& program) {
   const auto flush_trace = [&trace = *stage->trace] {
     if (trace.sink) trace.file.flush();
   };
-  run_sdl_loop({.world = stage->world,
+  const bool closed = run_sdl_loop({.world = stage->world,
                 .window = *win,
                 .renderer = renderer,
                 .services = stage->services,
                 .stop = [&at] { return at.stop.caught() != 0; },
                 .resized = set_hooks,
                 .stepped = flush_trace});
+  // Closing the window ends the program as a signal does: the trace ends with "close".
+  if (closed && !at.stop.caught() && !stage->world.ended())
+    stage->world.trace().end(stage->world.frame() > 0 ? stage->world.frame() - 1 : 0, "close");
   if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
   return 0;
 }

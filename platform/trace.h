@@ -25,7 +25,8 @@ class TraceSink {
   virtual void save(long /*frame*/, const std::string& /*file*/, const std::string& /*section*/,
                     const std::string& /*key*/, double /*value*/, bool /*ok*/) {}
   virtual void ad(long /*frame*/, const std::string& /*what*/) {}
-  // The program's end: "exit" when it ended itself, else the signal that ended it ("SIGTERM").
+  // The program's end: "exit" when it ended itself, "close" when its window was closed, else the
+  // signal that ended it ("SIGTERM").
   virtual void end(long /*frame*/, const std::string& /*reason*/) {}
 };
 

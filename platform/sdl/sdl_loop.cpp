@@ -14,7 +14,7 @@
 
 namespace dk {
 
-void run_sdl_loop(const SdlLoop& loop) {
+bool run_sdl_loop(const SdlLoop& loop) {
   World& world = loop.world;
   SdlInput input;
   const auto update_geometry = [&] {
@@ -64,6 +64,7 @@ void run_sdl_loop(const SdlLoop& loop) {
     const int wait_ms = static_cast<int>(std::ceil(clock.wait(seconds()) * 1000));
     if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
   }
+  return quit;
 }
 
 }  // namespace dk

@@ -22,7 +22,8 @@ struct SdlLoop {
   std::function<void()> stepped = [] {};             // after frames ran, before they are shown
 };
 
-// Runs until the window is closed, the world ends or `stop` says so.
-void run_sdl_loop(const SdlLoop& loop);
+// Runs until the window is closed, the world ends or `stop` says so; true when the window was
+// closed (SDL's quit event).
+bool run_sdl_loop(const SdlLoop& loop);
 
 }  // namespace dk

@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -559,11 +561,50 @@ TEST_F(Program, AWindowWithoutADisplayStopsWithOneLine) {
   EXPECT_EQ(wait_at_most(pid, 0), -2) << "it stopped: " << read_file(tmp_ / "stderr.txt");
 }
 
+// Asks every top-level window on the X display to close, as a window manager's close button does
+// (a WM_DELETE_WINDOW message); how many were asked.
+int close_windows(const std::string& display) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return 0;
+  const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+  const Atom close = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  int asked = 0;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      Atom* taken = nullptr;
+      int n = 0;
+      if (!XGetWMProtocols(d, children[i], &taken, &n)) continue;
+      const bool closes = std::find(taken, taken + n, close) != taken + n;
+      XFree(taken);
+      if (!closes) continue;
+      XEvent e{};
+      e.xclient.type = ClientMessage;
+      e.xclient.window = children[i];
+      e.xclient.message_type = protocols;
+      e.xclient.format = 32;
+      e.xclient.data.l[0] = static_cast<long>(close);
+      e.xclient.data.l[1] = CurrentTime;
+      XSendEvent(d, children[i], False, NoEventMask, &e);
+      ++asked;
+    }
+    if (children) XFree(children);
+  }
+  XFlush(d);
+  XCloseDisplay(d);
+  return asked;
+}
+
 // A window run with the machine's sound libraries finding no device.
 class WindowRun : public Program {
  protected:
-  // Runs the window for a moment (until its first trace line and a little longer) and closes it.
-  Result run(std::vector<std::string> args) {
+  // How the run is ended: a signal, or its window closed.
+  enum class End { Signal, Close };
+  int windows_closed = 0;
+
+  // Runs the window for a moment (until its first trace line and a little longer) and ends it.
+  Result run(std::vector<std::string> args, End end = End::Signal) {
     Result r;
     VirtualDisplay display;
     if (display.name().empty()) {
@@ -581,7 +622,8 @@ class WindowRun : public Program {
     if (!pid) return r;
     for (int i = 0; i < 100 && read_file(tmp_ / "t.jsonl").empty(); ++i) usleep(50 * 1000);
     usleep(200 * 1000);
-    kill(pid, SIGTERM);
+    if (end == End::Close) windows_closed = close_windows(display.name());
+    if (end == End::Signal || windows_closed == 0) kill(pid, SIGTERM);
     r.status = wait_at_most(pid, 20);
     r.err = read_file(tmp_ / "stderr.txt");
     return r;
@@ -647,6 +689,16 @@ void expect_ended_whole_on(const fs::path& trace, int sig, const char* name, boo
   } else {
     EXPECT_GE(frame_of(end), before);
   }
+}
+
+// Closing the window ends the program as a signal does: status 0, and a whole trace that ends with
+// the reason "close".
+TEST_F(WindowRun, ClosingTheWindowEndsTheRunAndItsTrace) {
+  const Result r = run({}, End::Close);
+  if (r.status == -3) GTEST_SKIP() << "no Xvfb to open a window on";
+  ASSERT_EQ(windows_closed, 1);
+  EXPECT_EQ(r.status, 0) << r.err;
+  expect_ended_whole_on(tmp_ / "t.jsonl", 0, "close", false);
 }
 
 struct StopSignal {
