@@ -192,10 +192,15 @@ struct Stage {
     world.start(program.first_screen);
   }
 
-  // After the last frame: the end a signal asked for, in the trace, then the trace closed.
-  // Whether the trace was written whole.
-  bool end(const StopSignals& stop) {
-    stopped = stop.trace_end(world);
+  // After the last frame: unless the world ended on its own, the end a signal asked for (with the
+  // signal's name) or the closing of the window ("close"), at the last frame run; then the trace
+  // closed. Whether the trace was written whole.
+  bool end(const StopSignals& stop, bool window_closed = false) {
+    const std::string reason = stop.caught() ? stop.name() : window_closed ? "close" : "";
+    if (!reason.empty() && !world.ended()) {
+      world.trace().end(world.frame() > 0 ? world.frame() - 1 : 0, reason);
+      stopped = stop.caught() != 0;
+    }
     return trace->finish();
   }
 };
@@ -400,16 +405,13 @@ int run_window(const Options& o, const Program& program) {
     if (trace.sink) trace.file.flush();
   };
   const bool closed = run_sdl_loop({.world = stage->world,
-                .window = *win,
-                .renderer = renderer,
-                .services = stage->services,
-                .stop = [&at] { return at.stop.caught() != 0; },
-                .resized = set_hooks,
-                .stepped = flush_trace});
-  // Closing the window ends the program as a signal does: the trace ends with "close".
-  if (closed && !at.stop.caught() && !stage->world.ended())
-    stage->world.trace().end(stage->world.frame() > 0 ? stage->world.frame() - 1 : 0, "close");
-  if (!stage->end(at.stop)) return fail("cannot write trace " + echo_text(o.trace));
+                                    .window = *win,
+                                    .renderer = renderer,
+                                    .services = stage->services,
+                                    .stop = [&at] { return at.stop.caught() != 0; },
+                                    .resized = set_hooks,
+                                    .stepped = flush_trace});
+  if (!stage->end(at.stop, closed)) return fail("cannot write trace " + echo_text(o.trace));
   return 0;
 }
 

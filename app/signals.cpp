@@ -6,8 +6,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/world.h"
-
 namespace dk::app {
 
 namespace {
@@ -45,12 +43,6 @@ std::string StopSignals::name() const {
     case SIGHUP: return "SIGHUP";
     default: return "signal " + std::to_string(g_caught);
   }
-}
-
-bool StopSignals::trace_end(World& world) const {
-  if (!caught() || world.ended()) return false;
-  world.trace().end(world.frame() > 0 ? world.frame() - 1 : 0, name());
-  return true;
 }
 
 }  // namespace dk::app

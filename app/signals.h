@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace dk {
-class World;
-}
-
 namespace dk::app {
 
 class StopSignals {
@@ -25,10 +21,6 @@ class StopSignals {
   // The exit status of a headless run that it stopped: 128 + the signal, as shells give a program
   // the signal ended.
   int status() const { return 128 + caught(); }
-
-  // When a signal stopped the run before the world ended on its own: writes the end into the
-  // world's trace, at the last frame run, with the signal's name, and says so.
-  bool trace_end(World& world) const;
 };
 
 }  // namespace dk::app
