@@ -467,39 +467,35 @@ void BM_BusySceneUnderruns(benchmark::State& state) {
   // the mixes after it, catching up, belong to the same gap.
   const double slack = (period_count() - 1) * period * 1000;
   std::vector<double> late;
-  int gaps = 0;
+  struct Gap {
+    double at_s, latest_ms;  // its moment into the scene, and how late its latest mix came
+  };
+  std::vector<Gap> gaps;
   bool dry = false;
-  std::string where;  // each gap's moment into the scene and how late its latest mix came
-  double gap_worst = 0;
   for (std::size_t i = 1; i < watch.seen.size(); ++i) {
     const auto& s = watch.seen[i];
     if (s.when < from || s.when > to) continue;
     late.push_back((s.when - static_cast<double>(s.frames) / watch.rate - origin) * 1000);
-    const bool starts = late.back() > slack && !dry;
-    if (starts) {
-      if (gaps > 0) where += std::to_string(std::lround(gap_worst)) + " ms); ";
-      char at[48];
-      std::snprintf(at, sizeof at, "%.2f s (", s.when - from);
-      where += at;
-      gap_worst = 0;
-    }
-    gaps += starts;
+    if (late.back() > slack && !dry) gaps.push_back({s.when - from, 0});
     dry = late.back() > slack;
-    if (dry) gap_worst = std::max(gap_worst, late.back());
+    if (dry) gaps.back().latest_ms = std::max(gaps.back().latest_ms, late.back());
   }
-  if (gaps > 0) where += std::to_string(std::lround(gap_worst)) + " ms)";
   std::sort(late.begin(), late.end());
   const double worst = late.empty() ? 0 : late.back();
   const double p999 = late.empty() ? 0 : late[late.size() * 999 / 1000];
   const int loops = trace_count(f.trace(), "\"loop\":true");
   state.counters["mixes"] = static_cast<double>(late.size());
   state.counters["worst_late_ms"] = worst;
-  state.counters["underruns"] = gaps;
+  state.counters["underruns"] = static_cast<double>(gaps.size());
   print_device(watch, period_size(), period_count());
   std::printf("busy room0 for %.0f s (%d looping sounds started): %zu mixes, latest %.2f ms behind the clock "
-              "(99.9%%: %.2f), %d underruns for %d periods (slack %.2f ms)\n",
-              to - from, loops, late.size(), worst, p999, gaps, period_count(), slack);
-  if (gaps > 0) std::printf("underruns at: %s\n", where.c_str());
+              "(99.9%%: %.2f), %zu underruns for %d periods (slack %.2f ms)\n",
+              to - from, loops, late.size(), worst, p999, gaps.size(), period_count(), slack);
+  if (!gaps.empty()) {
+    std::printf("underruns at:");
+    for (const Gap& g : gaps) std::printf(" %.2f s (%.0f ms)", g.at_s, g.latest_ms);
+    std::printf("\n");
+  }
 }
 BENCHMARK(BM_BusySceneUnderruns)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

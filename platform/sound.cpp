@@ -30,11 +30,14 @@ void SoundSystem::reap() {
 int SoundSystem::take_voice(int priority) {
   // A voice nobody holds first; only when every voice is held are the finished ones looked for,
   // which asks the back end about each.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) reap();
+  const auto unheld = [this] {
     for (std::size_t v = 0; v < owner_.size(); ++v)
       if (owner_[v] == 0) return static_cast<int>(v);
-  }
+    return -1;
+  };
+  if (const int v = unheld(); v >= 0) return v;
+  reap();
+  if (const int v = unheld(); v >= 0) return v;
   // No voice is free: the lowest-priority, oldest instance not above the new one's priority.
   int best = -1;
   for (std::size_t v = 0; v < owner_.size(); ++v) {
