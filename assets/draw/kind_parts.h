@@ -51,6 +51,9 @@ TextStyle light_text(double size);
 TextStyle dark_text(double size);
 // Text lit from behind, as on a display.
 TextStyle lit_text(Rgb c, double size);
+// Text on a dark plate or disc of its own, which keeps it legible: condensed, without an edge,
+// down to the smallest size a player reads.
+TextStyle plate_text(double size, Rgb fill, double squeeze = 1);
 // The number of characters of a UTF-8 text ("−1" is two, like "+1").
 std::size_t letters(const std::string& utf8);
 bool dark_colour(Rgb c);

@@ -48,6 +48,16 @@ TextStyle lit_text(Rgb c, double size) {
   return st;
 }
 
+TextStyle plate_text(double size, Rgb fill, double squeeze) {
+  TextStyle st;
+  st.size = size;
+  st.min_size = kMinTextSize;
+  st.condensed = true;
+  st.squeeze = squeeze;
+  st.fill = fill;
+  return st;
+}
+
 std::size_t letters(const std::string& utf8) {
   return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char ch) {
     return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;

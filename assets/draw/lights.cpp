@@ -47,13 +47,7 @@ void glow(Ctx& c) {
     cairo_arc(cr, cx, cy, std::min(c.w, c.h) * 0.38, 0, kTau);
     set(cr, disc, 0.85);
     cairo_fill(cr);
-    TextStyle st;
-    st.size = 12;
-    st.min_size = kMinTextSize;
-    st.condensed = true;
-    st.squeeze = 0.8;
-    st.fill = legible(shade(col, 0.4), disc);
-    draw_text(cr, c.l.text, 3, 3, c.w - 6, c.h - 6, st);
+    draw_text(cr, c.l.text, 3, 3, c.w - 6, c.h - 6, plate_text(12, legible(shade(col, 0.4), disc), 0.8));
   }
 }
 

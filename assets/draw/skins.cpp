@@ -89,12 +89,7 @@ void number_skin(Ctx& c) {
     rounded_rect(c.cr, x + 7, y + 9, 26, 22, 6);
     set(c.cr, plate, 0.85);
     cairo_fill(c.cr);
-    TextStyle st;
-    st.size = 16;
-    st.min_size = kMinTextSize;
-    st.condensed = true;
-    st.fill = legible(shade(tone, 0.55), plate, 6);
-    draw_text(c.cr, std::to_string(i + 1), x + 7, y + 9, 26, 22, st);
+    draw_text(c.cr, std::to_string(i + 1), x + 7, y + 9, 26, 22, plate_text(16, legible(shade(tone, 0.55), plate, 6)));
   }
 }
 
@@ -165,14 +160,9 @@ void emblem(Ctx& c) {
   set(cr, rgb(0xe9bd55));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  TextStyle st;
-  st.size = 14;
-  st.min_size = kMinTextSize;
-  st.condensed = true;
-  st.squeeze = 0.85;
-  st.fill = legible(rgb(0xfff1c8), tile);
   const double left = cx + R + 4, inset = 5;  // the frame, then 3 px clear of it
-  draw_text(cr, c.l.text, left, inset, c.w - left - inset, c.h - 2 * inset, st);
+  draw_text(cr, c.l.text, left, inset, c.w - left - inset, c.h - 2 * inset,
+            plate_text(14, legible(rgb(0xfff1c8), tile), 0.85));
 }
 
 void shine(Ctx& c) {
