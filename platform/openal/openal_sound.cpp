@@ -291,8 +291,8 @@ bool OpenAlSound::init(ALCdevice* device, bool loopback, const OpenAlOptions& op
     alSource3f(s, AL_POSITION, 0, 0, 0);
     alSourcef(s, AL_ROLLOFF_FACTOR, 0);
   }
-  read_timing();
   read_mix_state();
+  read_timing();
   return true;
 }
 
@@ -304,7 +304,8 @@ void OpenAlSound::make_spares(int voices) {
   if (alGetError() != AL_NO_ERROR) spares_.clear();
 }
 
-// Whether the limiter is on, and the device's clock of mixed sound, which tells when a fade is done.
+// Whether the limiter is on, and the device's clock (of mixed sound, which tells when a fade is
+// done, and of what it queues).
 void OpenAlSound::read_mix_state() {
   ALCint on = ALC_FALSE;
   if (alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter")) alcGetIntegerv(device_, ALC_OUTPUT_LIMITER_SOFT, 1, &on);
@@ -332,14 +333,11 @@ void OpenAlSound::read_timing() {
 double OpenAlSound::queued_ms() const {
   // The device's own figure (ALC_SOFT_device_clock): what its back end says lies between the mixer
   // and the output, ALSA's delay for one.
-  if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock")) {
-    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+  if (clock_fn_) {
     ALCint64SOFT ns = 0;
-    if (get) {
-      alcGetError(device_);
-      get(device_, ALC_DEVICE_LATENCY_SOFT, 1, &ns);
-      if (alcGetError(device_) == ALC_NO_ERROR) return static_cast<double>(ns) / 1e6;
-    }
+    alcGetError(device_);
+    reinterpret_cast<LPALCGETINTEGER64VSOFT>(clock_fn_)(device_, ALC_DEVICE_LATENCY_SOFT, 1, &ns);
+    if (alcGetError(device_) == ALC_NO_ERROR) return static_cast<double>(ns) / 1e6;
   }
   // Else what a source reports (AL_SOFT_source_latency), the same figure through the context.
   auto latency = reinterpret_cast<LPALGETSOURCEDVSOFT>(
